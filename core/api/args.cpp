@@ -1,0 +1,60 @@
+#include "api/args.h"
+
+#include <cmath>
+
+namespace tovrika::api {
+namespace {
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+const nlohmann::json* field(const nlohmann::json& args, std::string_view name) {
+  if (!args.is_object()) return nullptr;
+  auto found = args.find(name);
+  return found == args.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+Result<std::string> textArg(const nlohmann::json& args, std::string_view name) {
+  const auto* value = field(args, name);
+  if (value == nullptr) return Error{"The argument " + quoted(name) + " is missing."};
+  if (!value->is_string()) return Error{"The argument " + quoted(name) + " must be text."};
+  return value->get<std::string>();
+}
+
+Result<std::optional<std::string>> optionalTextArg(const nlohmann::json& args,
+                                                   std::string_view name) {
+  const auto* value = field(args, name);
+  if (value == nullptr || value->is_null()) return std::optional<std::string>{};
+  if (!value->is_string()) return Error{"The argument " + quoted(name) + " must be text."};
+  return std::optional<std::string>{value->get<std::string>()};
+}
+
+Result<double> numberArg(const nlohmann::json& args, std::string_view name) {
+  const auto* value = field(args, name);
+  if (value == nullptr) return Error{"The argument " + quoted(name) + " is missing."};
+  if (!value->is_number()) return Error{"The argument " + quoted(name) + " must be a number."};
+  return value->get<double>();
+}
+
+Result<long long> wholeNumberArg(const nlohmann::json& args, std::string_view name) {
+  auto number = numberArg(args, name);
+  if (!number.ok()) return Error{number.error()};
+  double n = number.value();
+  // Beyond 2^53 a double no longer holds every whole number exactly.
+  if (std::trunc(n) != n || std::fabs(n) > 9007199254740991.0) {
+    return Error{"The argument " + quoted(name) + " must be a whole number."};
+  }
+  return static_cast<long long>(n);
+}
+
+Result<bool> flagArg(const nlohmann::json& args, std::string_view name) {
+  const auto* value = field(args, name);
+  if (value == nullptr) return Error{"The argument " + quoted(name) + " is missing."};
+  if (!value->is_boolean()) {
+    return Error{"The argument " + quoted(name) + " must be true or false."};
+  }
+  return value->get<bool>();
+}
+
+}  // namespace tovrika::api

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/result.h"
+
+namespace tovrika::api {
+
+// Reading one named argument with its type checked, so every method answers a wrong
+// argument with the same kind of sentence instead of a crash.
+Result<std::string> textArg(const nlohmann::json& args, std::string_view name);
+Result<std::optional<std::string>> optionalTextArg(const nlohmann::json& args,
+                                                   std::string_view name);
+Result<long long> wholeNumberArg(const nlohmann::json& args, std::string_view name);
+Result<double> numberArg(const nlohmann::json& args, std::string_view name);
+Result<bool> flagArg(const nlohmann::json& args, std::string_view name);
+
+}  // namespace tovrika::api

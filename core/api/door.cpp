@@ -1,0 +1,51 @@
+#include "api/door.h"
+
+#include <exception>
+
+#include "api/methods.h"
+
+namespace tovrika::api {
+namespace {
+
+std::string answer(const Result<Json>& result) {
+  Json out = result.ok() ? Json{{"ok", true}, {"value", result.value()}}
+                         : Json{{"ok", false}, {"error", result.error()}};
+  // Replace rather than throw on text that is not valid UTF-8.
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+struct Table {
+  Registry registry;
+  Status status;
+  Table() { status = registerAllMethods(registry); }
+};
+
+const Table& table() {
+  static const Table instance;
+  return instance;
+}
+
+Result<Json> dispatch(std::string_view method, std::string_view argsJson) {
+  const Table& methods = table();
+  if (!methods.status.ok()) return Error{methods.status.error()};
+  const Method* found = methods.registry.find(method);
+  if (found == nullptr) return Error{"There is no method called " + std::string(method) + "."};
+  Json args = argsJson.empty() ? Json::object() : Json::parse(argsJson, nullptr, false);
+  if (args.is_discarded()) return Error{"The arguments are not valid JSON."};
+  if (!args.is_object()) return Error{"The arguments must be a JSON object."};
+  return (*found)(args);
+}
+
+}  // namespace
+
+std::string call(std::string_view method, std::string_view argsJson) {
+  try {
+    return answer(dispatch(method, argsJson));
+  } catch (const std::exception& e) {
+    return answer(Error{std::string("The core failed: ") + e.what()});
+  } catch (...) {
+    return answer(Error{"The core failed."});
+  }
+}
+
+}  // namespace tovrika::api

@@ -1,0 +1,12 @@
+#include "api/methods.h"
+
+namespace tovrika::api {
+
+Status registerAllMethods(Registry& registry) {
+  for (auto add : {registerCoreMethods, registerDateMethods}) {
+    if (auto status = add(registry); !status.ok()) return status;
+  }
+  return {};
+}
+
+}  // namespace tovrika::api

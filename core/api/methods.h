@@ -1,0 +1,14 @@
+#pragma once
+
+#include "api/registry.h"
+
+namespace tovrika::api {
+
+// One registration function per domain; each adds its methods to the table.
+Status registerCoreMethods(Registry& registry);
+Status registerDateMethods(Registry& registry);
+
+// The whole table, built once. Fails when any name is registered twice.
+Status registerAllMethods(Registry& registry);
+
+}  // namespace tovrika::api
