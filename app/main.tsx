@@ -1,0 +1,5 @@
+import './assets/styles.css';
+import { start } from './shell/start';
+
+const root = document.getElementById('root');
+if (root !== null) void start(root);

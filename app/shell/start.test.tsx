@@ -1,0 +1,31 @@
+import { screen } from '@testing-library/react';
+import { act } from 'react';
+import { afterEach, describe, expect, it } from 'vitest';
+import { failure, ok } from '../core/result';
+import { start } from './start';
+
+describe('start', () => {
+  let root: HTMLElement;
+
+  afterEach(() => {
+    root.remove();
+  });
+
+  async function startWith(load: Parameters<typeof start>[1]): Promise<void> {
+    root = document.body.appendChild(document.createElement('div'));
+    await act(() => start(root, load));
+  }
+
+  it('draws the product name and the version the core reports', async () => {
+    // The tests' set-up has already loaded the real core.
+    await startWith(() => Promise.resolve(ok(undefined)));
+    expect(screen.getByRole('heading', { level: 1, name: 'Tovrika' })).toBeDefined();
+    expect(root.querySelector('#core-version')?.textContent).toBe('Version 0.1.0');
+  });
+
+  it('shows only the reason when the core cannot load', async () => {
+    await startWith(() => Promise.resolve(failure('the core file is missing')));
+    expect(root.textContent).toBe('Tovrika could not start: the core file is missing');
+    expect(root.children).toHaveLength(0);
+  });
+});
