@@ -3,7 +3,7 @@
 namespace tovrika::api {
 
 Status registerAllMethods(Registry& registry) {
-  for (auto add : {registerCoreMethods, registerDateMethods}) {
+  for (auto add : {registerCoreMethods, registerDateMethods, registerCheckMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -7,6 +7,7 @@ namespace tovrika::api {
 // One registration function per domain; each adds its methods to the table.
 Status registerCoreMethods(Registry& registry);
 Status registerDateMethods(Registry& registry);
+Status registerCheckMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
