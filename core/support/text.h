@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovrika::text {
+
+// Removes white space at both ends, including the Unicode spaces a browser's trim removes.
+std::string trim(std::string_view text);
+
+// Length as the page counts it (UTF-16 code units), so limits agree on both sides.
+std::size_t length(std::string_view text);
+
+// The first n characters as the page counts them, never splitting a character.
+std::string cut(std::string_view text, std::size_t n);
+
+// Lower case for ASCII letters; other characters unchanged.
+std::string lower(std::string_view text);
+
+}  // namespace tovrika::text
