@@ -68,3 +68,13 @@ for (const colorScheme of ['light', 'dark'] as const) {
     expect(violations).toEqual([]);
   });
 }
+
+test('without its core the page says it could not start, and draws nothing else', async ({
+  page,
+}) => {
+  await page.route('**/*.wasm', (route) => route.abort());
+  await page.goto('index.html');
+  const root = page.locator('#root');
+  await expect(root).toHaveText(/^Tovrika could not start: \S/);
+  await expect(root.locator('*')).toHaveCount(0);
+});
