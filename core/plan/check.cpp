@@ -10,8 +10,12 @@ using namespace rules;
 
 namespace {
 
-bool isTheme(const Json& v) { return isOneOf(v, {"system", "light", "dark"}); }
-bool isTextOrNumber(const Json& v) { return isText(v) || isNumber(v); }
+bool isTheme(const Json& v) {
+  return isOneOf(v, {"system", "light", "dark"});
+}
+bool isTextOrNumber(const Json& v) {
+  return isText(v) || isNumber(v);
+}
 
 // Counted in UTF-16 units, as the page counts the length of the text it stored.
 std::size_t textLength(const std::string& text) {
@@ -96,8 +100,8 @@ Message checkLists(const Json& value) {
 }
 
 // A map of answers: first the map itself, then each of its values.
-Message checkAnswers(const Json& value, std::string_view field, const std::string& name,
-                     Test test, const std::string& kind) {
+Message checkAnswers(const Json& value, std::string_view field, const std::string& name, Test test,
+                     const std::string& kind) {
   const Json* answers = fieldOf(value, field);
   if (answers == nullptr || !answers->is_object()) return "The " + name + " are missing.";
   for (const auto& answer : *answers) {
@@ -147,6 +151,8 @@ std::optional<std::string> checkPlan(const nlohmann::json& value) {
   return checkAfterLists(value);
 }
 
-bool isPlan(const nlohmann::json& value) { return !checkPlan(value).has_value(); }
+bool isPlan(const nlohmann::json& value) {
+  return !checkPlan(value).has_value();
+}
 
 }  // namespace tovrika::plan

@@ -14,7 +14,9 @@ bool isProposalKind(const Json& v) {
   return isOneOf(v, {"evaluate", "courseCorrection", "vitalFew", "balance", "weeklyReview",
                      "newGoal", "checkInNudge"});
 }
-bool isProposalState(const Json& v) { return isOneOf(v, {"waiting", "approved", "dismissed"}); }
+bool isProposalState(const Json& v) {
+  return isOneOf(v, {"waiting", "approved", "dismissed"});
+}
 
 bool isWeeks(const Json& v) {
   return isNumber(v) && v.get<double>() > 0 && v.get<double>() <= 520;

@@ -16,8 +16,12 @@ bool isMood(const Json& v) {
   return isNumber(v) && v.get<double>() >= 1 && v.get<double>() <= 5;
 }
 
-bool isKeepsakeKind(const Json& v) { return isOneOf(v, {"quote", "link", "note"}); }
-bool isGoalState(const Json& v) { return isOneOf(v, {"active", "later", "done"}); }
+bool isKeepsakeKind(const Json& v) {
+  return isOneOf(v, {"quote", "link", "note"});
+}
+bool isGoalState(const Json& v) {
+  return isOneOf(v, {"active", "later", "done"});
+}
 
 }  // namespace
 

@@ -18,9 +18,12 @@ using Json = nlohmann::json;
 using Test = bool (*)(const Json&);
 using Message = std::optional<std::string>;
 
-inline bool isRecord(const Json& v) { return v.is_object(); }
-inline bool isText(const Json& v) { return v.is_string(); }
-inline bool isBoolean(const Json& v) { return v.is_boolean(); }
+inline bool isText(const Json& v) {
+  return v.is_string();
+}
+inline bool isBoolean(const Json& v) {
+  return v.is_boolean();
+}
 // Text parsed from a file cannot hold NaN or infinity, but values built in code can.
 inline bool isNumber(const Json& v) {
   return v.is_number_float() ? std::isfinite(v.get<double>()) : v.is_number();
@@ -44,9 +47,15 @@ inline bool isScorecardName(std::string_view text) {
 inline bool isScorecardId(const Json& v) {
   return v.is_string() && isScorecardName(v.get_ref<const std::string&>());
 }
-inline bool isRhythm(const Json& v) { return isOneOf(v, {"daily", "twiceWeekly", "weekly"}); }
-inline bool isRepeat(const Json& v) { return isOneOf(v, {"daily", "weekly"}); }
-inline bool isActionKind(const Json& v) { return isOneOf(v, {"habit", "task"}); }
+inline bool isRhythm(const Json& v) {
+  return isOneOf(v, {"daily", "twiceWeekly", "weekly"});
+}
+inline bool isRepeat(const Json& v) {
+  return isOneOf(v, {"daily", "weekly"});
+}
+inline bool isActionKind(const Json& v) {
+  return isOneOf(v, {"habit", "task"});
+}
 
 template <Test each>
 bool isListOf(const Json& v) {

@@ -13,7 +13,9 @@ constexpr std::array<std::string_view, 8> kGoalLineKeys = {
     "short-1", "short-2", "short-3", "short-4", "long-1", "long-2", "long-3", "long-4"};
 
 // Answers to a questionnaire that is no longer asked.
-bool isOldPersonalityKey(std::string_view key) { return key.substr(0, 2) == "p-"; }
+bool isOldPersonalityKey(std::string_view key) {
+  return key.substr(0, 2) == "p-";
+}
 
 const Json* recordField(const Json& plan, std::string_view key) {
   auto found = plan.find(key);
