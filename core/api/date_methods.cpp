@@ -1,8 +1,9 @@
-#include "api/args.h"
+#include "support/args.h"
 #include "api/methods.h"
 #include "plan/dates.h"
 
 namespace tovrika::api {
+using namespace tovrika::args;
 namespace {
 
 Result<std::string> dateArg(const Json& args, std::string_view name) {

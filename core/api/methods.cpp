@@ -3,7 +3,8 @@
 namespace tovrika::api {
 
 Status registerAllMethods(Registry& registry) {
-  for (auto add : {registerCoreMethods, registerDateMethods, registerCheckMethods}) {
+  for (auto add : {registerCoreMethods, registerDateMethods, registerCheckMethods,
+                   registerPlanMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -8,6 +8,7 @@ namespace tovrika::api {
 Status registerCoreMethods(Registry& registry);
 Status registerDateMethods(Registry& registry);
 Status registerCheckMethods(Registry& registry);
+Status registerPlanMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
