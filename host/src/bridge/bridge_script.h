@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tovrika::host {
+
+// The page finds the host at window.__TOVRIKA_HOST__ and calls
+// __TOVRIKA_HOST__.invoke(command, args): a promise of the command's answer that is rejected
+// with the error text. Its presence tells the page that it runs in the desktop program.
+inline constexpr std::string_view kBridgeGlobal = "__TOVRIKA_HOST__";
+
+// The script-message channel the bridge posts to (window.webkit.messageHandlers.<name>).
+inline constexpr std::string_view kChannelName = "tovrika";
+
+// The script placed in the top frame before the page's own script runs. The key lives only in
+// its closure, and it keeps its own references to what it calls, so the page's script can
+// neither read the key nor catch it by replacing JSON, Function.prototype or the channel.
+std::string bridgeScript(std::string_view key);
+
+}  // namespace tovrika::host

@@ -1,0 +1,99 @@
+#include "gtk/command_channel.h"
+
+#include <memory>
+
+#include "bridge/bridge_script.h"
+#include "bridge/messages.h"
+#include "settings.h"
+
+namespace tovrika::host {
+
+namespace {
+
+struct Channel {
+  WebKitWebView* view;  // not owned: the channel lives as long as the content manager
+  std::string key;
+};
+
+// One command on its way: it runs on a worker thread, the answer goes back on the main thread.
+struct PendingCall {
+  AcceptedCall call;
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+  std::string answer;
+
+  PendingCall(AcceptedCall accepted, WebKitScriptMessageReply* r, JSCContext* c)
+      : call(std::move(accepted)),
+        reply(webkit_script_message_reply_ref(r)),
+        context(JSC_CONTEXT(g_object_ref(c))) {}
+  ~PendingCall() {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  }
+  PendingCall(const PendingCall&) = delete;
+  PendingCall& operator=(const PendingCall&) = delete;
+};
+
+void answer(WebKitScriptMessageReply* reply, JSCContext* context, const std::string& text) {
+  JSCValue* value = jsc_value_new_string(context, text.c_str());
+  webkit_script_message_reply_return_value(reply, value);
+  g_object_unref(value);
+}
+
+void runInThread(GTask* task, gpointer, gpointer data, GCancellable*) {
+  auto* pending = static_cast<PendingCall*>(data);
+  pending->answer = replyMessage(pending->call.run());
+  g_task_return_boolean(task, TRUE);
+}
+
+void finished(GObject*, GAsyncResult* result, gpointer) {
+  auto* pending = static_cast<PendingCall*>(g_task_get_task_data(G_TASK(result)));
+  answer(pending->reply, pending->context, pending->answer);
+}
+
+gboolean received(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                  gpointer data) {
+  const auto* channel = static_cast<const Channel*>(data);
+  std::string text;
+  if (jsc_value_is_string(message)) {
+    char* raw = jsc_value_to_string(message);
+    text = raw;
+    g_free(raw);
+  }
+  const char* address = webkit_web_view_get_uri(channel->view);
+  auto call = acceptMessage(text, channel->key, address != nullptr ? address : "", hostCommands());
+  JSCContext* context = jsc_value_get_context(message);
+  if (!call.ok()) {
+    answer(reply, context, replyMessage(Failure{call.error()}));
+    return TRUE;
+  }
+  GTask* task = g_task_new(nullptr, nullptr, finished, nullptr);
+  g_task_set_task_data(task, new PendingCall(std::move(call).value(), reply, context),
+                       [](gpointer owned) { delete static_cast<PendingCall*>(owned); });
+  g_task_run_in_thread(task, runInThread);
+  g_object_unref(task);
+  return TRUE;
+}
+
+}  // namespace
+
+void openCommandChannel(WebKitWebView* view, WebKitUserContentManager* content, std::string key) {
+  const std::string channelName(kChannelName);
+  webkit_user_content_manager_register_script_message_handler_with_reply(
+      content, channelName.c_str(), nullptr);
+  const std::string signal = "script-message-with-reply-received::" + channelName;
+  g_signal_connect_data(
+      content, signal.c_str(), G_CALLBACK(received), new Channel{view, key},
+      [](gpointer owned, GClosure*) { delete static_cast<Channel*>(owned); }, GConnectFlags{});
+
+  const std::string ownPages = std::string(kPageOrigin) + "/*";
+  const char* const allowed[] = {ownPages.c_str(), nullptr};
+  const auto script = bridgeScript(key);
+  WebKitUserScript* bridge =
+      webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowed, nullptr);
+  webkit_user_content_manager_add_script(content, bridge);
+  webkit_user_script_unref(bridge);
+}
+
+}  // namespace tovrika::host

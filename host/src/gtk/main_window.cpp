@@ -1,0 +1,126 @@
+#include "gtk/main_window.h"
+
+#include <string>
+
+#include "gtk/command_channel.h"
+#include "gtk/page_scheme.h"
+#include "navigation.h"
+#include "settings.h"
+
+namespace tovrika::host {
+
+namespace {
+
+void openOutside(WebKitWebView* view, const char* address) {
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  // Best effort: with no browser or mail program there is nothing more to do.
+  gtk_show_uri_on_window(GTK_IS_WINDOW(window) ? GTK_WINDOW(window) : nullptr, address,
+                         GDK_CURRENT_TIME, nullptr);
+}
+
+gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                      WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;  // WebKit's default
+  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(navigation);
+  const char* address = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const bool newWindow = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+  switch (chooseNavigation(address != nullptr ? address : "", newWindow)) {
+    case NavigationChoice::Load:
+      webkit_policy_decision_use(decision);
+      break;
+    case NavigationChoice::OpenOutside:
+      openOutside(view, address);
+      webkit_policy_decision_ignore(decision);
+      break;
+    case NavigationChoice::Refuse:
+      webkit_policy_decision_ignore(decision);
+      break;
+  }
+  return TRUE;
+}
+
+// A crashed page process leaves a blank window; the plan is safe in local storage, so load the
+// page again.
+void webProcessEnded(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+  if (reason == WEBKIT_WEB_PROCESS_CRASHED || reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT) {
+    webkit_web_view_load_uri(view, std::string(kStartAddress).c_str());
+  }
+}
+
+void closeRequested(WebKitWebView* view, gpointer) {
+  gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+}
+
+// WebDriver asks for a browsing context to drive: it is this window's web view.
+void automationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, std::string(kProductName).c_str());
+  webkit_application_info_set_version(info, 0, 1, 0);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view",
+                   G_CALLBACK(+[](WebKitAutomationSession*, gpointer data) -> WebKitWebView* {
+                     return WEBKIT_WEB_VIEW(data);
+                   }),
+                   view);
+}
+
+WebKitWebView* createWebView(const MainWindowOptions& options) {
+  WebKitWebsiteDataManager* data =
+      webkit_website_data_manager_new("base-data-directory", options.dataFolder.c_str(),
+                                      "base-cache-directory", options.cacheFolder.c_str(), nullptr);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  servePage(context, options.assets);
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
+                   "is-controlled-by-automation", options.automation, nullptr));
+  openCommandChannel(view, content, options.bridgeKey);
+  g_object_unref(content);
+
+  if (options.automation) {
+    webkit_web_context_set_automation_allowed(context, TRUE);
+    g_signal_connect(context, "automation-started", G_CALLBACK(automationStarted), view);
+  }
+  g_object_unref(context);  // the view keeps it
+
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_developer_extras(settings, options.automation);
+
+  g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(webProcessEnded), nullptr);
+  g_signal_connect(view, "close", G_CALLBACK(closeRequested), nullptr);
+  return view;
+}
+
+}  // namespace
+
+GtkWidget* createMainWindow(GtkApplication* application, const MainWindowOptions& options) {
+  GtkWidget* window = application != nullptr ? gtk_application_window_new(application)
+                                             : gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_widget_set_name(window, std::string(kWindowLabel).c_str());
+  gtk_window_set_title(GTK_WINDOW(window), std::string(kWindowTitle).c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window), kWindowWidth, kWindowHeight);
+  GdkGeometry smallest{};
+  smallest.min_width = kWindowMinWidth;
+  smallest.min_height = kWindowMinHeight;
+  gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &smallest, GDK_HINT_MIN_SIZE);
+
+  WebKitWebView* view = createWebView(options);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  g_object_set_data(G_OBJECT(window), "tovrika-web-view", view);
+  webkit_web_view_load_uri(view, std::string(kStartAddress).c_str());
+  gtk_widget_show_all(window);
+  return window;
+}
+
+WebKitWebView* mainWebView(GtkWidget* window) {
+  return WEBKIT_WEB_VIEW(g_object_get_data(G_OBJECT(window), "tovrika-web-view"));
+}
+
+}  // namespace tovrika::host

@@ -1,0 +1,1 @@
+window.parent.frameSawBridge = typeof window.__TOVRIKA_HOST__;

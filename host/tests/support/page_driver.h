@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace tovrika::host::testing {
+
+// Runs the main loop until done() holds or the time is up; says whether done() held.
+bool spinUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::seconds(20));
+
+// The real main window with the test page, its website data kept in dataFolder, loaded and
+// ready; closed at the end.
+class PageWindow {
+ public:
+  explicit PageWindow(const std::filesystem::path& dataFolder);
+  ~PageWindow();
+  PageWindow(const PageWindow&) = delete;
+  PageWindow& operator=(const PageWindow&) = delete;
+
+  [[nodiscard]] GtkWidget* window() const { return window_; }
+  [[nodiscard]] WebKitWebView* view() const;
+
+  // Runs the body of an async function in the page and gives back what it returned, through
+  // JSON. A script that throws fails the test and gives null.
+  nlohmann::json run(std::string_view body);
+
+ private:
+  GtkWidget* window_ = nullptr;
+};
+
+}  // namespace tovrika::host::testing

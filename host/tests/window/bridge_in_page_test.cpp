@@ -1,0 +1,102 @@
+// The bridge as the page sees it: window.__TOVRIKA_HOST__.invoke and the command behind it.
+#include <gtest/gtest.h>
+
+#include "support/home_folder.h"
+#include "support/page_driver.h"
+
+namespace tovrika::host {
+namespace {
+
+using nlohmann::json;
+using testing::HomeFolder;
+using testing::namesIn;
+using testing::PageWindow;
+using testing::readFile;
+
+// Calls invoke in the page and reports how its promise settled.
+json invoke(PageWindow& page, std::string_view call) {
+  return page.run("try { return { resolved: await window.__TOVRIKA_HOST__.invoke(" +
+                  std::string(call) +
+                  ") }; } catch (error) { return { rejected: error, type: typeof error }; }");
+}
+
+class Bridge : public ::testing::Test {
+ protected:
+  HomeFolder home_;
+  PageWindow page_{home_.path()};
+};
+
+TEST_F(Bridge, IsInPlaceBeforeThePagesScriptAndOnlyInTheTopFrame) {
+  EXPECT_EQ(page_.run("return [window.bridgeAtFirstScript, window.frameSawBridge];"),
+            json({"function", "undefined"}));
+}
+
+TEST_F(Bridge, SavesEachCallAsItsOwnFileInDownloads) {
+  const auto downloads = home_.downloads().string();
+  EXPECT_EQ(
+      invoke(page_, R"("save_to_downloads", {filename: "tovrika-plan.json", contents: "één ✓"})"),
+      json({{"resolved", downloads + "/tovrika-plan.json"}}));
+  EXPECT_EQ(
+      invoke(page_, R"("save_to_downloads", {filename: "a/b/tovrika-plan.json", contents: "2"})"),
+      json({{"resolved", downloads + "/tovrika-plan (1).json"}}));
+  // A lone surrogate cannot be UTF-8: it is written as U+FFFD rather than failing the call.
+  EXPECT_EQ(
+      invoke(page_, R"("save_to_downloads", {filename: "tovrika-plan.json", contents: "x\uD800"})"),
+      json({{"resolved", downloads + "/tovrika-plan (2).json"}}));
+  EXPECT_EQ(readFile(home_.downloads() / "tovrika-plan.json"), "één ✓");
+  EXPECT_EQ(readFile(home_.downloads() / "tovrika-plan (1).json"), "2");
+  EXPECT_EQ(readFile(home_.downloads() / "tovrika-plan (2).json"), "x\xef\xbf\xbd");
+}
+
+TEST_F(Bridge, RejectsWithTheErrorTextAndWritesNothing) {
+  struct Row {
+    int line;
+    std::string_view call;
+    std::string_view error;
+  };
+  const Row rows[] = {
+      {__LINE__, R"("save_to_downloads", {filename: "..", contents: "x"})",
+       "The file name is not valid"},
+      {__LINE__, R"("save_to_downloads", {filename: 7, contents: "x"})",
+       "The command save_to_downloads needs filename and contents as text."},
+      {__LINE__, R"("save_to_downloads", {filename: "a.json"})",
+       "The command save_to_downloads needs filename and contents as text."},
+      {__LINE__, R"("save_to_downloads")",
+       "The command save_to_downloads needs filename and contents as text."},
+      {__LINE__, R"("open_file", {filename: "a.json", contents: "x"})",
+       "The host has no command named \"open_file\"."},
+      {__LINE__, R"("save_to_downloads", {filename: "a.json", contents: 10n})",
+       "The arguments could not be sent to the host."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "row at line " << row.line);
+    EXPECT_EQ(invoke(page_, row.call), json({{"rejected", row.error}, {"type", "string"}}));
+  }
+  EXPECT_TRUE(namesIn(home_.downloads()).empty());
+}
+
+TEST_F(Bridge, RefusesMessagesThatDoNotCarryThisRunsKey) {
+  // The page's own script can reach the channel directly, but it cannot know the key.
+  const auto reply = page_.run(R"(
+      const message = JSON.stringify({ command: "save_to_downloads", key: "guess",
+                                       args: { filename: "x.json", contents: "x" } });
+      return JSON.parse(await window.webkit.messageHandlers.tovrika.postMessage(message));)");
+  EXPECT_EQ(reply,
+            json({{"ok", false}, {"error", "The message did not come from Tovrika's own page."}}));
+  EXPECT_TRUE(namesIn(home_.downloads()).empty());
+}
+
+TEST_F(Bridge, CannotBeReplacedOrReadByThePage) {
+  EXPECT_EQ(page_.run(R"(
+      const before = window.__TOVRIKA_HOST__;
+      try { window.__TOVRIKA_HOST__ = { invoke: () => "fake" }; } catch (e) {}
+      try { delete window.__TOVRIKA_HOST__; } catch (e) {}
+      try { before.invoke = () => "fake"; } catch (e) {}
+      return { same: window.__TOVRIKA_HOST__ === before,
+               keys: Object.keys(before),
+               keyInSource: /[0-9a-f]{32}/.test(String(before.invoke)) };)"),
+            (json{{"same", true}, {"keys", {"invoke"}}, {"keyInSource", false}}));
+}
+
+}  // namespace
+}  // namespace tovrika::host

@@ -1,0 +1,97 @@
+// The real window and web view, serving the test page from inside the program.
+#include <gtest/gtest.h>
+
+#include "settings.h"
+#include "support/home_folder.h"
+#include "support/page_driver.h"
+
+namespace tovrika::host {
+namespace {
+
+using nlohmann::json;
+using testing::HomeFolder;
+using testing::PageWindow;
+
+class MainWindow : public ::testing::Test {
+ protected:
+  HomeFolder home_;
+};
+
+TEST_F(MainWindow, OpensAsMainAtItsSizeWithItsTitle) {
+  PageWindow page(home_.path());
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(page.window())), "Tovrika");
+  EXPECT_STREQ(gtk_widget_get_name(page.window()), "main");
+  EXPECT_TRUE(gtk_window_get_resizable(GTK_WINDOW(page.window())));
+  EXPECT_TRUE(gtk_window_get_decorated(GTK_WINDOW(page.window())));
+  EXPECT_EQ(page.run("return [innerWidth, innerHeight];"), json({1280, 860}));
+}
+
+TEST_F(MainWindow, CannotBeMadeSmallerThanItsSmallestSize) {
+  PageWindow page(home_.path());
+  gtk_window_resize(GTK_WINDOW(page.window()), 200, 300);
+  testing::spinUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(page.run("return [innerWidth, innerHeight];"), json({380, 600}));
+}
+
+TEST_F(MainWindow, ServesThePageFromItsOwnSecureOrigin) {
+  PageWindow page(home_.path());
+  EXPECT_EQ(page.run(R"(return {
+      address: location.href,
+      origin: location.origin,
+      secure: isSecureContext,
+      title: document.title,
+      moduleText: window.moduleText,
+      colour: getComputedStyle(document.getElementById("root")).color,
+      mark: getComputedStyle(document.getElementById("root"), "::after").content,
+    };)"),
+            (json{{"address", "tovrika://app/index.html"},
+                  {"origin", "tovrika://app"},
+                  {"secure", true},
+                  {"title", "Tovrika test page"},
+                  {"moduleText", "Ünïcödé ✓ — plan"},
+                  {"colour", "rgb(1, 2, 3)"},
+                  {"mark", "\"✓\""}}));
+}
+
+TEST_F(MainWindow, AppliesThePolicyButLetsWebAssemblyCompile) {
+  PageWindow page(home_.path());
+  EXPECT_EQ(page.run(R"(
+      let evalRefused = false;
+      try { eval("1"); } catch (error) { evalRefused = error instanceof EvalError; }
+      const wasm = await WebAssembly.instantiateStreaming(fetch("/assets/add.wasm"));
+      return { inline: window.inlineScriptRan ?? false, evalRefused,
+               sum: wasm.instance.exports.add(2, 3) };)"),
+            (json{{"inline", false}, {"evalRefused", true}, {"sum", 5}}));
+}
+
+TEST_F(MainWindow, AnswersUnknownPathsWithNotFoundAndIgnoresQueries) {
+  PageWindow page(home_.path());
+  EXPECT_EQ(page.run(R"(
+      const missing = await fetch("/missing.js");
+      const hidden = await fetch("/.not-packed");
+      const script = await fetch("/assets/app.js?v=2#top");
+      return [missing.status, hidden.status, script.status,
+              script.headers.get("content-type")];)"),
+            json({404, 404, 200, "text/javascript"}));
+}
+
+TEST_F(MainWindow, KeepsLocalStorageAcrossRuns) {
+  {
+    PageWindow first(home_.path());
+    first.run(R"(localStorage.setItem("tovrika.plan.v1", '{"version":1}'); return null;)");
+  }
+  PageWindow second(home_.path());
+  EXPECT_EQ(second.run(R"(return localStorage.getItem("tovrika.plan.v1");)"), R"({"version":1})");
+}
+
+TEST_F(MainWindow, StaysOnItsPageWhenTheScriptTriesToLeave) {
+  PageWindow page(home_.path());
+  // Another host on the same scheme is a navigation WebKit itself would allow.
+  page.run(R"(location.href = "tovrika://elsewhere/index.html"; return null;)");
+  testing::spinUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_STREQ(webkit_web_view_get_uri(page.view()), "tovrika://app/index.html");
+  EXPECT_EQ(page.run("return window.open('tovrika://app/index.html') === null;"), true);
+}
+
+}  // namespace
+}  // namespace tovrika::host
