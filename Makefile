@@ -6,7 +6,7 @@ BUILD := build
 PAGE_PORT ?= 4173
 export NODE_PATH := /usr/share/nodejs
 
-.PHONY: all setup core-native core-wasm page host run serve test bench clean
+.PHONY: all setup core-native core-wasm core-fuzz page host run serve test bench clean
 
 all: host core-native
 
@@ -27,6 +27,13 @@ core-wasm: setup
 	  cmp -s $(BUILD)/core-wasm/$$f app/core/generated/$$f || cp $(BUILD)/core-wasm/$$f app/core/generated/; \
 	done
 
+# The fuzz target: clang with libFuzzer, address and undefined-behaviour sanitizers.
+core-fuzz: setup
+	@[[ -f $(BUILD)/core-fuzz/build.ninja ]] || \
+	  CC=clang CXX=clang++ cmake -S core -B $(BUILD)/core-fuzz -G Ninja -DTOVRIKA_FUZZ=ON \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)/core-fuzz -j2
+
 page: core-wasm
 	@npm --prefix app run --silent build
 
@@ -42,7 +49,7 @@ run: host
 serve: page
 	npm --prefix app run preview -- --host 127.0.0.1 --port $(PAGE_PORT) --strictPort
 
-test: host core-native
+test: host core-native core-fuzz
 	@scripts/test
 
 bench: host core-native
