@@ -1,0 +1,43 @@
+// Keeping the mirror in step with the core's plan session: every change goes through the core
+// first, and the mirror takes over exactly what the core says it changed.
+import { call } from '../core';
+import type { DispatchAnswer } from '../core/methods';
+import { failure, ok, type Result } from '../core/result';
+import { deepFreeze, withChangedFields } from './mirror';
+import { getState, setState } from './store';
+
+// Runs one plan action in the core and brings the mirror up to date. A refused action
+// changes neither and answers the core's sentence.
+export function dispatch(name: string, args: object): Result<DispatchAnswer> {
+  const answer = call('plan.dispatch', { name, args });
+  if (!answer.ok) return answer;
+  const { changed, fields } = answer.value;
+  const data = getState().data;
+  const next = withChangedFields(data, changed, fields);
+  if (next !== data) setState({ data: next });
+  return answer;
+}
+
+// Runs an action that swaps the whole plan. The mirror is read back whole rather than field
+// by field, so that fields a later version added leave with the old plan.
+export function dispatchWhole(name: string, args: object): Result<DispatchAnswer> {
+  const answer = call('plan.dispatch', { name, args });
+  if (!answer.ok) return answer;
+  const synced = syncWholeMirror();
+  return synced.ok ? answer : synced;
+}
+
+// Puts a plan into the core as it is (checked and brought up to date, not stamped) and makes
+// it the mirror. The storage layer uses it to show a saved plan.
+export function replaceData(plan: unknown): Result<null> {
+  const put = call('plan.put', { plan });
+  if (!put.ok) return put;
+  return syncWholeMirror();
+}
+
+function syncWholeMirror(): Result<null> {
+  const plan = call('plan.get', {});
+  if (!plan.ok) return failure(plan.error);
+  setState({ data: deepFreeze(plan.value) });
+  return ok(null);
+}

@@ -1,0 +1,37 @@
+// The page's copy of the core's plan, for drawing. It is frozen all the way down so that no
+// screen can change it behind the core's back, and it is rebuilt field by field so that
+// screens and the storage layer can tell what changed by identity alone.
+import type { DispatchAnswer } from '../core/methods';
+import { optionalPlanFields, type Plan } from './types';
+
+// Freezes a JSON value and everything in it. Values handed out by the core are fresh from
+// JSON.parse, so nothing else holds them yet.
+export function deepFreeze<T>(value: T): T {
+  if (typeof value === 'object' && value !== null && !Object.isFrozen(value)) {
+    for (const inner of Object.values(value)) deepFreeze(inner);
+    Object.freeze(value);
+  }
+  return value;
+}
+
+// A new plan with the changed fields taken from the core's answer; every other field keeps
+// its identity. An optional field the core reports as null is now absent. With nothing
+// changed the plan itself is kept, so subscribers see no change.
+export function withChangedFields(
+  plan: Plan,
+  changed: DispatchAnswer['changed'],
+  fields: DispatchAnswer['fields'],
+): Plan {
+  if (changed.length === 0) return plan;
+  const next: Record<string, unknown> = { ...plan };
+  for (const name of changed) {
+    const value = fields[name];
+    if (value === null && optionalPlanFields.includes(name)) {
+      // eslint-disable-next-line @typescript-eslint/no-dynamic-delete -- the name is a plan field
+      delete next[name];
+    } else {
+      next[name] = deepFreeze(value);
+    }
+  }
+  return Object.freeze(next) as unknown as Plan;
+}
