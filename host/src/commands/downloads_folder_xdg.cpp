@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<fs::path> environmentPath(const char* name) {
-  const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read-only use
+  const char* value = std::getenv(name);
   if (value == nullptr || *value == '\0') return std::nullopt;
   return fs::path(value);
 }

@@ -77,7 +77,8 @@ gboolean received(WebKitUserContentManager*, JSCValue* message, WebKitScriptMess
 
 }  // namespace
 
-void openCommandChannel(WebKitWebView* view, WebKitUserContentManager* content, std::string key) {
+void openCommandChannel(WebKitWebView* view, WebKitUserContentManager* content,
+                        const std::string& key) {
   const std::string channelName(kChannelName);
   webkit_user_content_manager_register_script_message_handler_with_reply(
       content, channelName.c_str(), nullptr);

@@ -44,14 +44,14 @@ PageWindow::PageWindow(const std::filesystem::path& dataFolder) {
 PageWindow::~PageWindow() {
   if (window_ != nullptr) gtk_widget_destroy(window_);
   // Let WebKit finish closing the page before the next test opens one.
-  spinUntil([] { return false; }, std::chrono::milliseconds(50));
+  spinFor(std::chrono::milliseconds(50));
 }
 
 WebKitWebView* PageWindow::view() const {
   return mainWebView(window_);
 }
 
-nlohmann::json PageWindow::run(std::string_view body) {
+nlohmann::json PageWindow::run(std::string_view body) const {
   // Lives until the script answers, even when the test has stopped waiting for it.
   struct Outcome {
     bool done = false;

@@ -16,6 +16,11 @@ namespace tovrika::host::testing {
 bool spinUntil(const std::function<bool()>& done,
                std::chrono::milliseconds limit = std::chrono::seconds(20));
 
+// Runs the main loop for this long, to let the window and the page settle.
+inline void spinFor(std::chrono::milliseconds span) {
+  spinUntil([] { return false; }, span);
+}
+
 // The real main window with the test page, its website data kept in dataFolder, loaded and
 // ready; closed at the end.
 class PageWindow {
@@ -30,7 +35,7 @@ class PageWindow {
 
   // Runs the body of an async function in the page and gives back what it returned, through
   // JSON. A script that throws fails the test and gives null.
-  nlohmann::json run(std::string_view body);
+  [[nodiscard]] nlohmann::json run(std::string_view body) const;
 
  private:
   GtkWidget* window_ = nullptr;

@@ -18,7 +18,7 @@ TEST(XdgDownloadFolder, ReadsTheDownloadEntryOfUserDirs) {
        "XDG_DOWNLOAD_DIR=\"$HOME/T\xc3\xa9l\xc3\xa9\x63hargements\"\n",
        "/home/ana/T\xc3\xa9l\xc3\xa9\x63hargements"},
       {__LINE__, "  XDG_DOWNLOAD_DIR=\"/data/incoming\"", "/data/incoming"},
-      {__LINE__, "XDG_DOWNLOAD_DIR=\"$HOME/My \\\"Files\\\"\"", "/home/ana/My \"Files\""},
+      {__LINE__, R"(XDG_DOWNLOAD_DIR="$HOME/My \"Files\"")", R"(/home/ana/My "Files")"},
       {__LINE__, "XDG_DOWNLOAD_DIR=\"$HOME\"", "/home/ana"},
       {__LINE__, "XDG_DOWNLOAD_DIR=\"Downloads\"", std::nullopt},  // relative: ignored
       {__LINE__, "#XDG_DOWNLOAD_DIR=\"/x\"", std::nullopt},

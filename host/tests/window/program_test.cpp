@@ -139,32 +139,56 @@ class WebDriver {
   SoupSession* session_ = nullptr;
 };
 
-TEST(Program, CanBeDrivenByWebDriverWithItsBridgeInPlace) {
-  HomeFolder home;  // the driver and the program it starts inherit this environment
-  WebDriver driver;
+// Opens a WebDriver session on the test program and answers its address ("/session/<id>").
+std::string startSession(WebDriver& driver) {
   const auto created =
       driver.request("POST", "/session",
                      {{"capabilities",
                        {{"alwaysMatch",
                          {{"webkitgtk:browserOptions",
                            {{"binary", TOVRIKA_TEST_PROGRAM}, {"args", {"--automation"}}}}}}}}});
-  ASSERT_TRUE(created.contains("value") && created["value"].contains("sessionId"))
-      << created.dump();
-  const std::string session = "/session/" + created["value"]["sessionId"].get<std::string>();
+  if (!created.contains("value") || !created["value"].contains("sessionId")) {
+    ADD_FAILURE() << "no session: " << created.dump();
+    return "/session/none";
+  }
+  return "/session/" + created["value"]["sessionId"].get<std::string>();
+}
 
+json runScript(WebDriver& driver, const std::string& session, const std::string& script) {
+  return driver.request("POST", session + "/execute/async",
+                        {{"script", script}, {"args", json::array()}})["value"];
+}
+
+TEST(Program, CanBeDrivenByWebDriverWithItsBridgeInPlace) {
+  HomeFolder home;  // the driver and the program it starts inherit this environment
+  WebDriver driver;
+  const auto session = startSession(driver);
   EXPECT_EQ(driver.request("GET", session + "/title")["value"], "Tovrika test page");
   EXPECT_EQ(driver.request("GET", session + "/url")["value"], "tovrika://app/index.html");
-  const auto saved = driver.request("POST", session + "/execute/async",
-                                    {{"script",
-                                      "const done = arguments[arguments.length - 1];"
-                                      "window.__TOVRIKA_HOST__.invoke('save_to_downloads', "
-                                      "{filename: 'tovrika-plan.json', contents: '{}'}).then(done, "
-                                      "(e) => done('refused: ' + e));"},
-                                     {"args", json::array()}});
-  EXPECT_EQ(saved["value"], (home.downloads() / "tovrika-plan.json").string());
-  EXPECT_TRUE(std::filesystem::is_directory(home.path() / ".local/share/tovrika"));
-
+  EXPECT_EQ(runScript(driver, session,
+                      "const done = arguments[arguments.length - 1];"
+                      "window.__TOVRIKA_HOST__.invoke('save_to_downloads', "
+                      "{filename: 'tovrika-plan.json', contents: '{}'})"
+                      ".then(done, (e) => done('refused: ' + e));"),
+            (home.downloads() / "tovrika-plan.json").string());
   driver.request("DELETE", session);
+}
+
+TEST(Program, KeepsLocalStorageInItsDataFolderAcrossRuns) {
+  HomeFolder home;
+  WebDriver driver;
+  const auto first = startSession(driver);
+  runScript(driver, first,
+            "localStorage.setItem('tovrika.plan.v1', '{\"version\":1}');"
+            "arguments[arguments.length - 1](null);");
+  driver.request("DELETE", first);  // closes the window, which ends the program
+
+  const auto second = startSession(driver);
+  EXPECT_EQ(runScript(driver, second,
+                      "arguments[arguments.length - 1](localStorage.getItem('tovrika.plan.v1'));"),
+            R"({"version":1})");
+  driver.request("DELETE", second);
+  EXPECT_TRUE(std::filesystem::is_directory(home.path() / ".local/share/tovrika"));
 }
 
 }  // namespace

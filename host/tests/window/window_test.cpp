@@ -29,7 +29,7 @@ TEST_F(MainWindow, OpensAsMainAtItsSizeWithItsTitle) {
 TEST_F(MainWindow, CannotBeMadeSmallerThanItsSmallestSize) {
   PageWindow page(home_.path());
   gtk_window_resize(GTK_WINDOW(page.window()), 200, 300);
-  testing::spinUntil([] { return false; }, std::chrono::milliseconds(300));
+  testing::spinFor(std::chrono::milliseconds(300));
   EXPECT_EQ(page.run("return [innerWidth, innerHeight];"), json({380, 600}));
 }
 
@@ -75,20 +75,12 @@ TEST_F(MainWindow, AnswersUnknownPathsWithNotFoundAndIgnoresQueries) {
             json({404, 404, 200, "text/javascript"}));
 }
 
-TEST_F(MainWindow, KeepsLocalStorageAcrossRuns) {
-  {
-    PageWindow first(home_.path());
-    first.run(R"(localStorage.setItem("tovrika.plan.v1", '{"version":1}'); return null;)");
-  }
-  PageWindow second(home_.path());
-  EXPECT_EQ(second.run(R"(return localStorage.getItem("tovrika.plan.v1");)"), R"({"version":1})");
-}
-
 TEST_F(MainWindow, StaysOnItsPageWhenTheScriptTriesToLeave) {
   PageWindow page(home_.path());
   // Another host on the same scheme is a navigation WebKit itself would allow.
-  page.run(R"(location.href = "tovrika://elsewhere/index.html"; return null;)");
-  testing::spinUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_TRUE(
+      page.run(R"(location.href = "tovrika://elsewhere/index.html"; return null;)").is_null());
+  testing::spinFor(std::chrono::milliseconds(300));
   EXPECT_STREQ(webkit_web_view_get_uri(page.view()), "tovrika://app/index.html");
   EXPECT_EQ(page.run("return window.open('tovrika://app/index.html') === null;"), true);
 }
