@@ -116,6 +116,19 @@ describe('plan actions and the mirror', () => {
     }).toThrow(TypeError);
   });
 
+  it('takes a changed list as the stretch that changed, keeping every other record', () => {
+    unwrap(checkIn(ids.measureId, 1, '2026-03-02'));
+    const second = unwrap(checkIn(ids.measureId, 2, '2026-03-03'));
+    unwrap(checkIn(ids.measureId, 3, '2026-03-04'));
+    const before = getState().data.checkIns;
+    unwrap(removeCheckIn(second.id));
+    const after = getState().data.checkIns;
+    expect(after).toHaveLength(before.length - 1);
+    expect(after[0]).toBe(before[0]);
+    expect(after[1]).toBe(before[2]);
+    expect(getState().data).toStrictEqual(corePlan());
+  });
+
   it('removes an optional field the core no longer holds', () => {
     unwrap(setScorecard('money', { name: 'Cash' }));
     expect(getState().data.scorecards?.money?.name).toBe('Cash');

@@ -11,9 +11,9 @@ import { getState, setState } from './store';
 export function dispatch(name: string, args: object): Result<DispatchAnswer> {
   const answer = call('plan.dispatch', { name, args });
   if (!answer.ok) return answer;
-  const { changed, fields } = answer.value;
+  const { changed, fields, lists } = answer.value;
   const data = getState().data;
-  const next = withChangedFields(data, changed, fields);
+  const next = withChangedFields(data, changed, fields, lists);
   if (next !== data) setState({ data: next });
   return answer;
 }

@@ -1,7 +1,7 @@
 // The page's copy of the core's plan, for drawing. It is frozen all the way down so that no
 // screen can change it behind the core's back, and it is rebuilt field by field so that
 // screens and the storage layer can tell what changed by identity alone.
-import type { DispatchAnswer } from '../core/methods';
+import type { DispatchAnswer, ListSplice } from '../core/methods';
 import { optionalPlanFields, type Plan } from './types';
 
 // Freezes a JSON value and everything in it. Values handed out by the core are fresh from
@@ -21,10 +21,16 @@ export function withChangedFields(
   plan: Plan,
   changed: DispatchAnswer['changed'],
   fields: DispatchAnswer['fields'],
+  lists: DispatchAnswer['lists'] = {},
 ): Plan {
   if (changed.length === 0) return plan;
   const next: Record<string, unknown> = { ...plan };
   for (const name of changed) {
+    const splice = lists[name];
+    if (splice !== undefined) {
+      next[name] = spliced(plan[name], splice);
+      continue;
+    }
     const value = fields[name];
     if (value === null && optionalPlanFields.includes(name)) {
       // eslint-disable-next-line @typescript-eslint/no-dynamic-delete -- the name is a plan field
@@ -34,4 +40,11 @@ export function withChangedFields(
     }
   }
   return Object.freeze(next) as unknown as Plan;
+}
+
+// The list with one stretch replaced; the records outside it keep their identity too.
+function spliced(list: unknown, splice: ListSplice): readonly unknown[] {
+  const old = Array.isArray(list) ? (list as readonly unknown[]) : [];
+  const items = splice.items.map((item) => deepFreeze(item));
+  return Object.freeze([...old.slice(0, splice.from), ...items, ...old.slice(splice.to)]);
 }

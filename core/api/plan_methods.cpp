@@ -1,0 +1,132 @@
+#include "api/methods.h"
+#include "plan/actions.h"
+#include "plan/check.h"
+#include "plan/plan.h"
+#include "plan/scorecards.h"
+#include "plan/session.h"
+#include "support/args.h"
+
+namespace tovrika::api {
+namespace {
+
+using plan::sessionPlan;
+
+// A plan handed in from outside: checked, then brought to the current shape.
+Result<plan::Plan> acceptedPlan(const Json& value) {
+  if (auto problem = plan::checkPlan(value)) return Error{*problem};
+  return plan::planFromJson(plan::upgradePlan(value));
+}
+
+Result<Json> readPlanText(const Json& args) {
+  auto text = args::textArg(args, "text");
+  if (!text.ok()) return Error{text.error()};
+  Json value = Json::parse(text.value(), nullptr, false);
+  if (value.is_discarded()) return Error{"This is not a Tovrika plan."};
+  if (auto problem = plan::checkPlan(value)) return Error{*problem};
+  auto upgraded = plan::upgradePlanIfNeeded(value);
+  return Json{{"plan", plan::toJson(plan::planFromJson(upgraded ? *upgraded : value))},
+              {"upgraded", upgraded.has_value()}};
+}
+
+Result<Json> putPlan(const Json& args) {
+  auto found = args.find("plan");
+  if (found == args.end()) return Error{"The argument \"plan\" is missing."};
+  auto accepted = acceptedPlan(*found);
+  if (!accepted.ok()) return Error{accepted.error()};
+  sessionPlan() = std::move(accepted).value();
+  return Json(nullptr);
+}
+
+Result<Json> writePlan(const Json& args) {
+  bool indented = false;
+  if (args.contains("indent")) {
+    auto flag = args::flagArg(args, "indent");
+    if (!flag.ok()) return Error{flag.error()};
+    indented = flag.value();
+  }
+  return Json(plan::toJson(sessionPlan())
+                  .dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace));
+}
+
+Result<Json> planFields(const Json& args) {
+  auto names = args.find("names");
+  if (names == args.end() || !names->is_array()) {
+    return Error{"The argument \"names\" must be a list."};
+  }
+  Json out = Json::object();
+  for (const auto& name : *names) {
+    if (!name.is_string()) return Error{"The argument \"names\" must be a list of text."};
+    out[name.get<std::string>()] = plan::fieldJson(sessionPlan(), name.get<std::string>());
+  }
+  return out;
+}
+
+Result<Json> dispatch(const Json& args) {
+  auto name = args::textArg(args, "name");
+  if (!name.ok()) return Error{name.error()};
+  Json actionArgs = Json::object();
+  if (args.contains("args")) actionArgs = args["args"];
+  auto dispatched = plan::dispatchAction(sessionPlan(), name.value(), actionArgs);
+  if (!dispatched.ok()) return Error{dispatched.error()};
+  // Lists of records come back as the one stretch that changed; other fields whole.
+  Json fields = Json::object();
+  Json lists = Json::object();
+  for (const auto& field : dispatched.value().changed) {
+    auto splice = dispatched.value().splices.find(field);
+    if (splice != dispatched.value().splices.end()) {
+      lists[field] = splice->second;
+    } else {
+      fields[field] = plan::fieldJson(sessionPlan(), field);
+    }
+  }
+  Json out = {{"result", dispatched.value().value},
+              {"changed", dispatched.value().changed},
+              {"fields", std::move(fields)},
+              {"lists", std::move(lists)}};
+  if (dispatched.value().openRoute) out["open"] = *dispatched.value().openRoute;
+  return out;
+}
+
+Result<Json> facts(const Json&) {
+  const plan::Plan& current = sessionPlan();
+  return Json{{"lineage", current.profile.createdAt},
+              {"isEmpty", plan::isEmptyPlan(current)},
+              {"isReal", plan::isRealPlan(current)},
+              {"isSample", current.isSample},
+              {"hasPrivateNotes", plan::hasPrivateNotes(current)},
+              {"pointsTotal", plan::pointsTotal(current)}};
+}
+
+Result<Json> effectiveScorecards(const Json&) {
+  Json out = Json::array();
+  for (const auto& scorecard : plan::effectiveScorecards(sessionPlan().scorecards)) {
+    out.push_back(plan::toJson(scorecard));
+  }
+  return out;
+}
+
+}  // namespace
+
+Status registerPlanMethods(Registry& registry) {
+  const std::pair<const char*, Method> table[] = {
+      {"plan.read", readPlanText},
+      {"plan.put", putPlan},
+      {"plan.get", [](const Json&) -> Result<Json> { return plan::toJson(sessionPlan()); }},
+      {"plan.write", writePlan},
+      {"plan.fields", planFields},
+      {"plan.dispatch", dispatch},
+      {"plan.facts", facts},
+      {"plan.new", [](const Json&) -> Result<Json> { return plan::toJson(plan::newPlan()); }},
+      {"plan.withoutPrivateNotes",
+       [](const Json&) -> Result<Json> {
+         return plan::toJson(plan::withoutPrivateNotes(sessionPlan()));
+       }},
+      {"scorecards.effective", effectiveScorecards},
+  };
+  for (const auto& [name, method] : table) {
+    if (auto status = registry.add(name, method); !status.ok()) return status;
+  }
+  return {};
+}
+
+}  // namespace tovrika::api
