@@ -16,6 +16,7 @@ constexpr std::string_view kTemplate = R"js((() => {
   const apply = Reflect.apply;
   const toWellFormed = String.prototype.toWellFormed;
   const reject = Promise.reject.bind(Promise);
+  const HostError = Error;
   const key = "@KEY@";
   // Text leaves as UTF-8, so a lone surrogate becomes U+FFFD instead of failing the message.
   const clean = (_, value) =>
@@ -25,12 +26,12 @@ constexpr std::string_view kTemplate = R"js((() => {
     try {
       message = stringify({ command, args, key }, clean);
     } catch (error) {
-      return reject("The arguments could not be sent to the host.");
+      return reject(new HostError("The arguments could not be sent to the host."));
     }
     return post(message).then((reply) => {
       const answer = parse(reply);
       if (answer.ok) return answer.value;
-      throw answer.error;
+      throw new HostError(answer.error);
     });
   };
   Object.defineProperty(window, "@GLOBAL@", {

@@ -5,10 +5,11 @@
 
 namespace tovrika::host {
 
-// The page finds the host at window.__TOVRIKA_HOST__ and calls
-// __TOVRIKA_HOST__.invoke(command, args): a promise of the command's answer that is rejected
-// with the error text. Its presence tells the page that it runs in the desktop program.
-inline constexpr std::string_view kBridgeGlobal = "__TOVRIKA_HOST__";
+// The page finds the host at window.__TOVRIKA_BRIDGE__ and calls
+// __TOVRIKA_BRIDGE__.invoke(command, args): a promise of the command's answer, rejected with an
+// Error whose message is the host's error text. Its presence tells the page that it runs in the
+// desktop program.
+inline constexpr std::string_view kBridgeGlobal = "__TOVRIKA_BRIDGE__";
 
 // The script-message channel the bridge posts to (window.webkit.messageHandlers.<name>).
 inline constexpr std::string_view kChannelName = "tovrika";

@@ -20,8 +20,16 @@ namespace fs = std::filesystem;
 
 struct Program {
   MainWindowOptions window;
+  const ProgramOptions* options = nullptr;
   GtkWidget* mainWindow = nullptr;
 };
+
+void pageLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  auto* program = static_cast<Program*>(data);
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(pageLoadChanged), data);
+  program->options->onPageLoaded(program->mainWindow, view);
+}
 
 int cannotStart(const std::string& why) {
   std::cerr << kProductName << " could not start: " << why << "\n";
@@ -35,6 +43,10 @@ void activate(GtkApplication* application, gpointer data) {
     program->mainWindow = createMainWindow(application, program->window);
     g_object_add_weak_pointer(G_OBJECT(program->mainWindow),
                               reinterpret_cast<gpointer*>(&program->mainWindow));
+    if (program->options->onPageLoaded) {
+      g_signal_connect(mainWebView(program->mainWindow), "load-changed",
+                       G_CALLBACK(pageLoadChanged), program);
+    }
   }
   gtk_window_present(GTK_WINDOW(program->mainWindow));
 }
@@ -48,12 +60,10 @@ std::optional<std::string> makeFolder(const fs::path& folder) {
 
 }  // namespace
 
-int runDesktopApp(int argc, char** argv, std::span<const EmbeddedAsset> assets) {
-  gboolean automation = FALSE;
+int runDesktopApp(int argc, char** argv, std::span<const EmbeddedAsset> assets,
+                  const ProgramOptions& options) {
   gboolean version = FALSE;
   GOptionEntry entries[] = {
-      {"automation", 0, 0, G_OPTION_ARG_NONE, &automation,
-       "Let a WebDriver session drive the window", nullptr},
       {"version", 0, 0, G_OPTION_ARG_NONE, &version, "Print the version and stop", nullptr},
       {nullptr, 0, 0, G_OPTION_ARG_NONE, nullptr, nullptr, nullptr},
   };
@@ -83,18 +93,18 @@ int runDesktopApp(int argc, char** argv, std::span<const EmbeddedAsset> assets) 
   }
 
   Program program;
+  program.options = &options;
   program.window.assets = assets;
+  program.window.startAddress = options.startAddress;
   program.window.dataFolder = fs::path(g_get_user_data_dir()) / kDataFolderName;
   program.window.cacheFolder = fs::path(g_get_user_cache_dir()) / kDataFolderName;
   program.window.bridgeKey = newBridgeKey();
-  program.window.automation = automation != FALSE;
   for (const auto& folder : {program.window.dataFolder, program.window.cacheFolder}) {
     if (auto failed = makeFolder(folder)) return cannotStart(*failed);
   }
 
-  // One copy of the program at a time shows the one window, except under WebDriver, where each
-  // session gets a program of its own.
-  const auto flags = automation ? G_APPLICATION_NON_UNIQUE : G_APPLICATION_DEFAULT_FLAGS;
+  // One copy of the program at a time shows the one window: a second launch shows the first.
+  const auto flags = options.separateCopy ? G_APPLICATION_NON_UNIQUE : G_APPLICATION_DEFAULT_FLAGS;
   GtkApplication* application = gtk_application_new(std::string(kApplicationId).c_str(), flags);
   g_set_application_name(std::string(kProductName).c_str());
   g_signal_connect(application, "activate", G_CALLBACK(activate), &program);

@@ -53,20 +53,6 @@ void closeRequested(WebKitWebView* view, gpointer) {
   gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
 }
 
-// WebDriver asks for a browsing context to drive: it is this window's web view.
-void automationStarted(WebKitWebContext*, WebKitAutomationSession* session, gpointer view) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, std::string(kProductName).c_str());
-  webkit_application_info_set_version(info, 0, 1, 0);
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
-  g_signal_connect(session, "create-web-view",
-                   G_CALLBACK(+[](WebKitAutomationSession*, gpointer data) -> WebKitWebView* {
-                     return WEBKIT_WEB_VIEW(data);
-                   }),
-                   view);
-}
-
 WebKitWebView* createWebView(const MainWindowOptions& options) {
   WebKitWebsiteDataManager* data =
       webkit_website_data_manager_new("base-data-directory", options.dataFolder.c_str(),
@@ -77,20 +63,11 @@ WebKitWebView* createWebView(const MainWindowOptions& options) {
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  auto* view = WEBKIT_WEB_VIEW(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content,
-                   "is-controlled-by-automation", options.automation, nullptr));
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                            "user-content-manager", content, nullptr));
   openCommandChannel(view, content, options.bridgeKey);
   g_object_unref(content);
-
-  if (options.automation) {
-    webkit_web_context_set_automation_allowed(context, TRUE);
-    g_signal_connect(context, "automation-started", G_CALLBACK(automationStarted), view);
-  }
   g_object_unref(context);  // the view keeps it
-
-  WebKitSettings* settings = webkit_web_view_get_settings(view);
-  webkit_settings_set_enable_developer_extras(settings, options.automation);
 
   g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(webProcessEnded), nullptr);
@@ -114,7 +91,7 @@ GtkWidget* createMainWindow(GtkApplication* application, const MainWindowOptions
   WebKitWebView* view = createWebView(options);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_object_set_data(G_OBJECT(window), "tovrika-web-view", view);
-  webkit_web_view_load_uri(view, std::string(kStartAddress).c_str());
+  webkit_web_view_load_uri(view, options.startAddress.c_str());
   gtk_widget_show_all(window);
   return window;
 }

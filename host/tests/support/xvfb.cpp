@@ -48,6 +48,10 @@ void useOwnDisplay() {
   setenv("GDK_BACKEND", "x11", 1);
   unsetenv("WAYLAND_DISPLAY");
   setenv("NO_AT_BRIDGE", "1", 1);  // no accessibility bus here; spares its warnings
+  // No session bus either: without one, D-Bus would start one for the display, and desktop
+  // services on it (the document portal mounts itself into the home folder) would outlive the
+  // test's temporary home.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   std::atexit(stopServer);
 }
 

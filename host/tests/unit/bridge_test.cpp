@@ -25,7 +25,7 @@ TEST(BridgeScript, CarriesTheKeyOnceAndNamesTheGlobalAndChannel) {
   const auto first = script.find("\"feedc0de\"");
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(script.find("feedc0de", first + 2), std::string::npos);
-  EXPECT_NE(script.find("\"__TOVRIKA_HOST__\""), std::string::npos);
+  EXPECT_NE(script.find("\"__TOVRIKA_BRIDGE__\""), std::string::npos);
   EXPECT_NE(script.find("handlers[\"tovrika\"]"), std::string::npos);
 }
 

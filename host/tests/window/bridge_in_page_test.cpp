@@ -1,4 +1,4 @@
-// The bridge as the page sees it: window.__TOVRIKA_HOST__.invoke and the command behind it.
+// The bridge as the page sees it: window.__TOVRIKA_BRIDGE__.invoke and the command behind it.
 #include <gtest/gtest.h>
 
 #include "support/home_folder.h"
@@ -15,9 +15,10 @@ using testing::readFile;
 
 // Calls invoke in the page and reports how its promise settled.
 json invoke(PageWindow& page, std::string_view call) {
-  return page.run("try { return { resolved: await window.__TOVRIKA_HOST__.invoke(" +
+  return page.run("try { return { resolved: await window.__TOVRIKA_BRIDGE__.invoke(" +
                   std::string(call) +
-                  ") }; } catch (error) { return { rejected: error, type: typeof error }; }");
+                  ") }; } catch (error) { return { rejected: error.message, isError: error "
+                  "instanceof Error }; }");
 }
 
 class Bridge : public ::testing::Test {
@@ -70,7 +71,7 @@ TEST_F(Bridge, RejectsWithTheErrorTextAndWritesNothing) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(::testing::Message() << "row at line " << row.line);
-    EXPECT_EQ(invoke(page_, row.call), json({{"rejected", row.error}, {"type", "string"}}));
+    EXPECT_EQ(invoke(page_, row.call), json({{"rejected", row.error}, {"isError", true}}));
   }
   EXPECT_TRUE(namesIn(home_.downloads()).empty());
 }
@@ -88,11 +89,11 @@ TEST_F(Bridge, RefusesMessagesThatDoNotCarryThisRunsKey) {
 
 TEST_F(Bridge, CannotBeReplacedOrReadByThePage) {
   EXPECT_EQ(page_.run(R"(
-      const before = window.__TOVRIKA_HOST__;
-      try { window.__TOVRIKA_HOST__ = { invoke: () => "fake" }; } catch (e) {}
-      try { delete window.__TOVRIKA_HOST__; } catch (e) {}
+      const before = window.__TOVRIKA_BRIDGE__;
+      try { window.__TOVRIKA_BRIDGE__ = { invoke: () => "fake" }; } catch (e) {}
+      try { delete window.__TOVRIKA_BRIDGE__; } catch (e) {}
       try { before.invoke = () => "fake"; } catch (e) {}
-      return { same: window.__TOVRIKA_HOST__ === before,
+      return { same: window.__TOVRIKA_BRIDGE__ === before,
                keys: Object.keys(before),
                keyInSource: /[0-9a-f]{32}/.test(String(before.invoke)) };)"),
             (json{{"same", true}, {"keys", {"invoke"}}, {"keyInSource", false}}));

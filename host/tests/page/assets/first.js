@@ -1,1 +1,1 @@
-window.bridgeAtFirstScript = typeof (window.__TOVRIKA_HOST__ && window.__TOVRIKA_HOST__.invoke);
+window.bridgeAtFirstScript = typeof (window.__TOVRIKA_BRIDGE__ && window.__TOVRIKA_BRIDGE__.invoke);

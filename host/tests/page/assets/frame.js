@@ -1,1 +1,1 @@
-window.parent.frameSawBridge = typeof window.__TOVRIKA_HOST__;
+window.parent.frameSawBridge = typeof window.__TOVRIKA_BRIDGE__;

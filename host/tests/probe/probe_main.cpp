@@ -1,0 +1,86 @@
+// tovrika-probe [--blank] [SCRIPT]
+//
+// The desktop program as the tests and the benchmarks drive it: the same program and page,
+// and once the page has loaded it runs SCRIPT (the body of an async function) in the page,
+// prints one line of JSON and closes the window, which ends the program:
+//   {"title": ..., "width": ..., "height": ..., "address": ..., "result": ...}
+// with "error" in place of "result" when the script threw. --blank loads an empty document
+// instead of the page: the baseline for start-up times. The real program carries none of this.
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "assets/asset_table.h"
+#include "gtk/app.h"
+
+namespace {
+
+using nlohmann::json;
+
+int scriptStatus = 0;
+
+void scriptFinished(GObject* source, GAsyncResult* result, gpointer data) {
+  auto* window = static_cast<GtkWidget*>(data);
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source),
+                                                                          result, &error);
+  int width = 0;
+  int height = 0;
+  gtk_window_get_size(GTK_WINDOW(window), &width, &height);
+  const char* address = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(source));
+  json report{{"title", gtk_window_get_title(GTK_WINDOW(window))},
+              {"width", width},
+              {"height", height},
+              {"address", address != nullptr ? address : ""}};
+  if (value == nullptr) {
+    report["error"] = error->message;
+    g_error_free(error);
+    scriptStatus = 1;
+  } else {
+    char* text = jsc_value_to_json(value, 0);
+    report["result"] = text != nullptr ? json::parse(text, nullptr, false) : json();
+    g_free(text);
+    g_object_unref(value);
+  }
+  std::printf("%s\n", report.dump(-1, ' ', false, json::error_handler_t::replace).c_str());
+  std::fflush(stdout);
+  gtk_widget_destroy(window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tovrika::host::ProgramOptions options;
+  options.separateCopy = true;
+  std::string script = "return null;";
+  std::vector<char*> passed{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--blank") {
+      options.startAddress = "about:blank";
+    } else if (!argument.starts_with("--")) {
+      script = argument;
+    } else {
+      passed.push_back(argv[i]);
+    }
+  }
+  options.onPageLoaded = [&script](GtkWidget* window, WebKitWebView* view) {
+    webkit_web_view_call_async_javascript_function(view, script.c_str(), -1, nullptr, nullptr,
+                                                   nullptr, nullptr, scriptFinished, window);
+  };
+  // A page that never loads must not hang a test run.
+  g_timeout_add_seconds(
+      60,
+      [](gpointer) -> gboolean {
+        std::printf("{\"error\":\"the page did not load within 60 seconds\"}\n");
+        std::fflush(stdout);
+        std::_Exit(1);
+      },
+      nullptr);
+  passed.push_back(nullptr);
+  const int status = tovrika::host::runDesktopApp(
+      static_cast<int>(passed.size() - 1), passed.data(), tovrika::host::embeddedAssets(), options);
+  return status != 0 ? status : scriptStatus;
+}
