@@ -48,8 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: {
       auto value = nlohmann::json::parse(input, nullptr, false);
       if (!value.is_discarded() && !tovrika::plan::checkPlan(value)) {
-        // Whatever the checker accepts must read and write without trouble.
-        tovrika::plan::toJson(tovrika::plan::planFromJson(tovrika::plan::upgradePlan(value)));
+        // Whatever the checker accepts, the core writes back so that the checker accepts it
+        // again: a plan saved and read once more must never be refused.
+        auto written =
+            tovrika::plan::toJson(tovrika::plan::planFromJson(tovrika::plan::upgradePlan(value)));
+        if (tovrika::plan::checkPlan(written)) __builtin_trap();
       }
       break;
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "plan/check.h"
 #include "plan/records.h"
 #include "test_support.h"
 
@@ -14,8 +15,10 @@ TEST(Records, EveryRecordSurvivesReadingAndWritingFieldForField) {
   Plan plan = planFromJson(original);
   Json written = toJson(plan);
   EXPECT_EQ(written, original) << "differences: " << Json::diff(original, written).dump();
-  // What was written reads back to the same records.
+  // What was written reads back to the same records, and the checker still accepts it.
   EXPECT_EQ(planFromJson(written), plan);
+  EXPECT_EQ(checkPlan(original), std::nullopt);
+  EXPECT_EQ(checkPlan(written), std::nullopt);
 }
 
 TEST(Records, UnknownFieldsAreKeptAtEveryLevel) {
