@@ -302,13 +302,16 @@ TEST_F(RemoveGoal, CutsTheGoalOutOfWaitingProposals) {
             proposal("plain", b, {option("o1", aboutA)}),
             proposal("decided-group", b, {option("o1", batch({aboutA}))}, "approved"),
             proposal("untouched", c, {option("o1", batch({aboutB}))}),
+            // Empty before the goal went: not this goal's to take away.
+            proposal("empty-before", c, {option("o1", batch({})), option("o2", noneChange())}),
         }}});
   Json before = json()["proposals"];
 
   act("removeGoal", {{"id", a}});
   Json after = json()["proposals"];
   EXPECT_EQ(idsOf(after),
-            (std::vector<std::string>{"group", "deep", "plain", "decided-group", "untouched"}));
+            (std::vector<std::string>{"group", "deep", "plain", "decided-group", "untouched",
+                                      "empty-before"}));
   auto byId = [](const Json& list, const std::string& id) {
     for (const auto& p : list) {
       if (p["id"] == id) return p;
@@ -318,7 +321,7 @@ TEST_F(RemoveGoal, CutsTheGoalOutOfWaitingProposals) {
   EXPECT_EQ(byId(after, "group")["options"][0]["change"], batch({aboutB}));
   EXPECT_EQ(byId(after, "deep")["options"][0]["change"],
             batch({batch({batch({moveDateChange(b, "2026-01-01")})})}));
-  for (const char* same : {"plain", "decided-group", "untouched"}) {
+  for (const char* same : {"plain", "decided-group", "untouched", "empty-before"}) {
     SCOPED_TRACE(same);
     EXPECT_EQ(byId(after, same), byId(before, same));
   }
