@@ -148,7 +148,7 @@ void readRecord(const Json& in, T& record) {
   if (!in.is_object()) return;
   std::apply([&](auto... f) { (readField(in, f.name, record.*(f.member)), ...); },
              Schema<T>::all());
-  record.extra = Json::object();
+  record.extra = nullptr;
   for (const auto& [key, value] : in.items()) {
     if (!isKnownField<T>(key)) record.extra[key] = value;
   }

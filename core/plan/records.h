@@ -27,7 +27,7 @@ struct Profile {
   List<Text> scorecardsSetUp;
   Moment createdAt = 0;
   Opt<Text> photo;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Profile&) const = default;
 };
 
@@ -35,7 +35,7 @@ struct Settings {
   bool businessTerms = false;
   Text theme = "system";
   bool macCardDismissed = false;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Settings&) const = default;
 };
 
@@ -43,13 +43,13 @@ struct ScorecardSetup {
   Text name, question;
   List<Text> areas;
   Text hue;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const ScorecardSetup&) const = default;
 };
 
 struct GoalSupports {
   Text weId, goalId, weName, goalName;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const GoalSupports&) const = default;
 };
 
@@ -63,7 +63,7 @@ struct Goal {
   Opt<List<Text>> helps;
   Opt<GoalSupports> supports;
   Moment createdAt = 0;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Goal&) const = default;
 };
 
@@ -72,7 +72,7 @@ struct DraftMeasure {
   Text kind, role, label, unit, period;
   double target = 0;
   Opt<double> start;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const DraftMeasure&) const = default;
 };
 
@@ -87,7 +87,7 @@ struct CheckIn {
   double value = 0;
   Opt<Text> note;
   Moment at = 0;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const CheckIn&) const = default;
 };
 
@@ -98,7 +98,7 @@ struct MeAction {
   bool done = false;
   double order = 0;
   Moment createdAt = 0;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const MeAction&) const = default;
 };
 
@@ -111,7 +111,7 @@ struct MeDo {
   bool done = false;
   Opt<Moment> doneAt;
   Moment createdAt = 0;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const MeDo&) const = default;
 };
 
@@ -121,14 +121,14 @@ struct JournalEntry {
   Opt<double> mood;
   Moment createdAt = 0;
   Opt<Moment> editedAt;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const JournalEntry&) const = default;
 };
 
 struct ListLine {
   Text id, text;
   bool done = false;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const ListLine&) const = default;
 };
 
@@ -136,7 +136,7 @@ struct PlanList {
   Text id, name;
   List<ListLine> lines;
   Moment createdAt = 0;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const PlanList&) const = default;
 };
 
@@ -144,7 +144,7 @@ struct Keepsake {
   Text id, kind, text;
   Opt<Text> link;
   Moment createdAt = 0;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Keepsake&) const = default;
 };
 
@@ -156,7 +156,7 @@ struct GoalDraft {
   Text rhythm = "weekly";
   List<DraftMeasure> measures;
   Opt<Text> firstAction, libraryId, communityId;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const GoalDraft&) const = default;
 };
 
@@ -173,20 +173,20 @@ struct Change {
   Opt<Text> motivation;
   Opt<List<Change>> changes;
   Opt<Text> route;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Change&) const = default;
 };
 
 struct ProposalOption {
   Text id, label;
   Change change;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const ProposalOption&) const = default;
 };
 
 struct Partial {
   double added = 1, of = 2;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Partial&) const = default;
 };
 
@@ -199,7 +199,7 @@ struct Proposal {
   Opt<Text> chosenOptionId;
   Opt<Partial> partial;
   List<ProposalOption> options;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Proposal&) const = default;
 };
 
@@ -207,7 +207,7 @@ struct PointsEntry {
   Text id, reason;
   double amount = 0;
   Moment at = 0;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const PointsEntry&) const = default;
 };
 
@@ -232,7 +232,7 @@ struct Plan {
   Map<double> assessment, style, personality;
   List<Text> reviewsDone;
   bool isSample = false;
-  Json extra = Json::object();
+  Json extra = nullptr;  // fields this version does not know; null while there are none
   bool operator==(const Plan&) const = default;
 };
 

@@ -1,8 +1,8 @@
-#include "api/args.h"
+#include "support/args.h"
 
 #include <cmath>
 
-namespace tovrika::api {
+namespace tovrika::args {
 namespace {
 
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
@@ -57,4 +57,4 @@ Result<bool> flagArg(const nlohmann::json& args, std::string_view name) {
   return value->get<bool>();
 }
 
-}  // namespace tovrika::api
+}  // namespace tovrika::args

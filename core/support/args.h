@@ -7,7 +7,7 @@
 
 #include "support/result.h"
 
-namespace tovrika::api {
+namespace tovrika::args {
 
 // Reading one named argument with its type checked, so every method answers a wrong
 // argument with the same kind of sentence instead of a crash.
@@ -18,4 +18,4 @@ Result<long long> wholeNumberArg(const nlohmann::json& args, std::string_view na
 Result<double> numberArg(const nlohmann::json& args, std::string_view name);
 Result<bool> flagArg(const nlohmann::json& args, std::string_view name);
 
-}  // namespace tovrika::api
+}  // namespace tovrika::args

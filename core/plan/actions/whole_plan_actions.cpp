@@ -1,0 +1,34 @@
+#include "plan/actions/common.h"
+#include "plan/check.h"
+#include "plan/plan.h"
+
+namespace tovrika::plan {
+namespace {
+
+using namespace actions;
+
+Result<ActionOutcome> replaceAll(PlanEdit& edit, const Json& args) {
+  auto given = args.find("plan");
+  if (given == args.end()) return Error{"The argument \"plan\" is missing."};
+  if (auto problem = checkPlan(*given)) return Error{*problem};
+  Plan plan = planFromJson(upgradePlan(*given));
+  ActionOutcome outcome;
+  // The example plan keeps its change time of 0; any other plan is stamped.
+  outcome.stamp = !plan.isSample;
+  edit.replace(std::move(plan));
+  return outcome;
+}
+
+Result<ActionOutcome> startFresh(PlanEdit& edit, const Json&) {
+  edit.replace(newPlan());
+  return done();
+}
+
+}  // namespace
+
+Status registerWholePlanActions(ActionRegistry& registry) {
+  if (auto status = registry.add("replaceAll", replaceAll); !status.ok()) return status;
+  return registry.add("startFresh", startFresh);
+}
+
+}  // namespace tovrika::plan
