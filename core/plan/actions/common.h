@@ -9,6 +9,7 @@
 
 #include "plan/actions.h"
 #include "plan/dates.h"
+#include "plan/actions/record_checks.h"
 #include "plan/merge.h"
 #include "support/args.h"
 #include "support/clock.h"
@@ -69,6 +70,7 @@ Result<ActionOutcome> updateById(PlanEdit& edit, List<T>& (PlanEdit::*field)(),
   if (auto status = mergeFields(updated, given.value(), what); !status.ok()) {
     return Error{status.error()};
   }
+  if (auto problem = problemWith(updated)) return Error{"This " + std::string(what) + " " + *problem + "."};
   // A form saved without an edit leaves the list untouched.
   if (updated == current[static_cast<std::size_t>(index)]) return ActionOutcome{};
   (edit.*field)()[static_cast<std::size_t>(index)] = std::move(updated);

@@ -1,5 +1,6 @@
 #include "plan/actions/common.h"
 #include "plan/scorecards.h"
+#include "support/text.h"
 
 namespace tovrika::plan {
 namespace {
@@ -13,6 +14,13 @@ Result<ActionOutcome> setProfile(PlanEdit& edit, const Json& args) {
   if (auto status = mergeFields(profile, given.value(), "profile"); !status.ok()) {
     return Error{status.error()};
   }
+  for (const auto& id : profile.scorecardsSetUp) {
+    if (!isScorecardId(id)) return Error{"There is no scorecard called " + id + "."};
+  }
+  if (profile.photo && (profile.photo->rfind("data:image/", 0) != 0 ||
+                        text::length(*profile.photo) >= 400000)) {
+    return Error{"The profile photo is not a picture held in the plan."};
+  }
   edit.profile() = std::move(profile);
   return done();
 }
@@ -23,6 +31,9 @@ Result<ActionOutcome> setSettings(PlanEdit& edit, const Json& args) {
   Settings settings = edit.plan().settings;
   if (auto status = mergeFields(settings, given.value(), "settings"); !status.ok()) {
     return Error{status.error()};
+  }
+  if (settings.theme != "system" && settings.theme != "light" && settings.theme != "dark") {
+    return Error{"The theme is \"system\", \"light\" or \"dark\"."};
   }
   edit.settings() = std::move(settings);
   return done();
