@@ -2,6 +2,22 @@
 // and the value a successful answer carries. A method joins the page by getting a row here.
 
 import type { EffectiveScorecard, Plan, PlanFacts, PlanField } from '../plan/types';
+import type { PointsEntry, ScorecardId } from '../plan/types';
+import type {
+  Balance,
+  HomeAnswer,
+  KindInfo,
+  LevelInfo,
+  LevelName,
+  MeasureArg,
+  MeasureView,
+  MeDoUrgency,
+  Pace,
+  RhythmInfo,
+  ScoreView,
+  UrgencyReason,
+  WeekResult,
+} from './scoring-types';
 
 // A calendar day as text, "YYYY-MM-DD".
 export type DateString = string;
@@ -47,6 +63,68 @@ export interface CoreMethods {
   'plan.withoutPrivateNotes': { args: NoArgs; result: Plan };
   'plan.dispatch': { args: { name: string; args: object }; result: DispatchAnswer };
   'scorecards.effective': { args: NoArgs; result: readonly EffectiveScorecard[] };
+
+  // Scoring: computed from the session's plan and today; views are cached in the core.
+  'scoring.levels': { args: NoArgs; result: readonly LevelInfo[] };
+  'scoring.levelFor': { args: { score: number }; result: LevelName };
+  'scoring.levelInfo': { args: { name: LevelName }; result: LevelInfo };
+  'scoring.kinds': { args: NoArgs; result: readonly KindInfo[] };
+  'scoring.feelingPercent': { args: { step: number }; result: number };
+  'scoring.feelingWord': { args: { percentage: number }; result: string };
+  'scoring.measureProgress': { args: { measure: MeasureArg; value: number }; result: number };
+  'scoring.isTargetComplete': { args: { measure: MeasureArg }; result: boolean };
+  'scoring.weekResult': {
+    args: { measureId: string; week: DateString; through?: DateString; goalEnd?: DateString };
+    result: WeekResult;
+  };
+  'scoring.goalWeekScore': {
+    args: { goalId: string; week: DateString; through?: DateString };
+    result: number | null;
+  };
+  'scoring.scorecardWeekScore': {
+    args: { scorecardId: ScorecardId; week: DateString; through?: DateString };
+    result: number | null;
+  };
+  'scoring.overallWeekScore': {
+    args: { week: DateString; through?: DateString };
+    result: number | null;
+  };
+  'scoring.rankedGoals': { args: { scorecardId: ScorecardId }; result: readonly string[] };
+  'scoring.alsoCountingGoals': { args: { scorecardId: ScorecardId }; result: readonly string[] };
+  'scoring.goalView': { args: { goalId: string }; result: ScoreView };
+  'scoring.scorecardView': { args: { scorecardId: ScorecardId }; result: ScoreView };
+  'scoring.overallView': { args: NoArgs; result: ScoreView };
+  'scoring.measureView': { args: { measureId: string }; result: MeasureView };
+  'scoring.balanceSpread': { args: NoArgs; result: Balance };
+  'scoring.paceOf': { args: { goalId: string }; result: Pace };
+  'scoring.isEnded': { args: { goalId: string }; result: boolean };
+  'scoring.scoreChange': { args: { a: number; b: number }; result: number };
+  'scoring.paceWords': { args: { pace: Partial<Pace> }; result: string };
+  'scoring.daysLeftWords': { args: { daysLeft: number; ended: boolean }; result: string };
+  'scoring.scoreText': { args: { score: number | null }; result: string };
+  'scoring.formatNumber': { args: { n: number }; result: string };
+  'scoring.formatAmount': { args: { n: number; unit: string }; result: string };
+  'scoring.singularUnit': { args: { n: number; unit: string }; result: string };
+  'scoring.isDollarUnit': { args: { unit: string }; result: boolean };
+  'scoring.countWords': { args: { n: number; word: string; plural?: string }; result: string };
+  'scoring.targetWords': { args: { measure: MeasureArg; endDate?: DateString }; result: string };
+  'scoring.valueWords': { args: { measure: MeasureArg; value: number | null }; result: string };
+  'scoring.thisWeekWords': { args: { measure: MeasureArg; result: WeekResult }; result: string };
+  'scoring.pointsTotal': { args: NoArgs; result: number };
+  'scoring.latestPoints': { args: { n: number }; result: readonly PointsEntry[] };
+  'scoring.rhythms': { args: NoArgs; result: readonly RhythmInfo[] };
+  'scoring.isCheckInDue': { args: { measureId: string }; result: boolean };
+  'scoring.dueMeasures': { args: NoArgs; result: readonly string[] };
+  'scoring.isHabitDoneNow': { args: { actionId: string }; result: boolean };
+  'scoring.dayStreak': { args: NoArgs; result: number };
+  'scoring.weekStreak': { args: { goalId: string; limit?: number }; result: number };
+  'scoring.urgencyReasons': {
+    args: NoArgs;
+    result: readonly { readonly reason: UrgencyReason; readonly label: string }[];
+  };
+  // keepOpen: Me Dos ticked during this visit, ranked as if still open.
+  'scoring.rankMeDos': { args: { keepOpen?: readonly string[] }; result: readonly MeDoUrgency[] };
+  'scoring.home': { args: { keepOpen?: readonly string[] }; result: HomeAnswer };
 }
 
 export type MethodName = keyof CoreMethods;

@@ -1,0 +1,113 @@
+// The shapes in which scores, views, pace and Home's one answer cross the door. A missing
+// score is null, never 0.
+
+import type { DateString, DraftMeasure, MeasureKind, Rhythm, ScorecardId } from '../plan/types';
+
+export type LevelName = 'great' | 'good' | 'soso' | 'slipping' | 'off';
+export type Trend = 'up' | 'down' | 'level';
+export type PaceStatus = 'ahead' | 'behind' | 'onPace' | 'done' | 'none';
+export type UrgencyReason = 'overdue' | 'dueToday' | 'dueSoon' | 'helpsBehindGoal' | 'highPriority';
+
+export interface LevelInfo {
+  readonly name: LevelName;
+  readonly level: number;
+  readonly word: string;
+  readonly meaning: string;
+  // The lowest rounded score that reaches the level.
+  readonly lowest: number;
+}
+
+export interface KindInfo {
+  readonly kind: MeasureKind;
+  readonly name: string;
+  readonly prompt: string;
+  readonly hint: string;
+}
+
+export interface WeekResult {
+  readonly actual: number | null;
+  readonly score: number | null;
+}
+
+export interface ScoreView {
+  readonly score: number | null;
+  readonly provisional: boolean;
+  readonly previous: number | null;
+  readonly delta: number | null;
+  readonly trend: Trend | null;
+  // Twelve completed weeks, oldest first; the last is last week.
+  readonly series: readonly (number | null)[];
+  readonly soFar: number | null;
+}
+
+export interface MeasureView extends ScoreView {
+  readonly results: readonly WeekResult[];
+  readonly soFarResult: WeekResult;
+  readonly lastActual: number | null;
+  readonly prevActual: number | null;
+  readonly numberTrend: Trend | null;
+}
+
+export interface Pace {
+  readonly status: PaceStatus;
+  readonly days: number | null;
+  readonly progress: number | null;
+  readonly daysLeft: number;
+  readonly totalDays: number;
+  readonly elapsed: number;
+  readonly firstWeek?: boolean;
+}
+
+// Balance: the spread of completed scores, and the pair a screen names with their gap.
+export interface Balance {
+  readonly spread: number | null;
+  readonly highest: ScorecardId | null;
+  readonly lowest: ScorecardId | null;
+  readonly gap: number | null;
+}
+
+export interface RhythmInfo {
+  readonly rhythm: Rhythm;
+  readonly words: string;
+  readonly perWeek: number;
+}
+
+export interface MeDoUrgency {
+  readonly id: string;
+  readonly urgency: number;
+  readonly reason: UrgencyReason | null;
+}
+
+export interface HomeGoal {
+  readonly id: string;
+  readonly view: ScoreView;
+  readonly pace: Pace;
+  readonly paceWords: string;
+  readonly ended: boolean;
+  readonly daysLeftWords: string;
+  readonly weekStreak: number;
+}
+
+// Everything Home draws, in one crossing.
+export interface HomeAnswer {
+  readonly today: DateString;
+  readonly overall: ScoreView;
+  readonly scorecards: readonly {
+    readonly id: ScorecardId;
+    // Some ranked goal or goal also counting: otherwise Home invites setting it up.
+    readonly hasGoals: boolean;
+    readonly view: ScoreView;
+  }[];
+  // Active goals in Home's order: scorecard, rank, creation.
+  readonly goals: readonly HomeGoal[];
+  readonly balance: Balance;
+  // Measures due for a check-in today, goal by goal in Home's order.
+  readonly due: readonly string[];
+  readonly dayStreak: number;
+  readonly meDos: readonly MeDoUrgency[];
+  readonly habits: readonly { readonly id: string; readonly doneNow: boolean }[];
+  readonly pointsTotal: number;
+}
+
+// A measure handed in for wording or progress: the draft's fields, any missing ones default.
+export type MeasureArg = Partial<DraftMeasure>;
