@@ -4,7 +4,7 @@ namespace tovrika::api {
 
 Status registerAllMethods(Registry& registry) {
   for (auto add : {registerCoreMethods, registerDateMethods, registerCheckMethods,
-                   registerPlanMethods, registerScoringMethods}) {
+                   registerPlanMethods, registerGoalMethods, registerScoringMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

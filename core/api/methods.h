@@ -9,6 +9,7 @@ Status registerCoreMethods(Registry& registry);
 Status registerDateMethods(Registry& registry);
 Status registerCheckMethods(Registry& registry);
 Status registerPlanMethods(Registry& registry);
+Status registerGoalMethods(Registry& registry);
 Status registerScoringMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
