@@ -117,8 +117,11 @@ Json idsOf(const std::vector<plan::Goal>& goals) {
 }
 
 Json levelJson(const scoring::Level& level) {
-  return {{"name", level.name}, {"level", level.level}, {"word", level.word},
-          {"meaning", level.meaning}, {"lowest", level.lowest}};
+  return {{"name", level.name},
+          {"level", level.level},
+          {"word", level.word},
+          {"meaning", level.meaning},
+          {"lowest", level.lowest}};
 }
 
 // ---- levels, kinds, progress -------------------------------------------------------------
@@ -146,8 +149,8 @@ Result<Json> levelInfo(const Json& args) {
 Result<Json> kindsList(const Json&) {
   Json out = Json::array();
   for (const auto& kind : scoring::kinds()) {
-    out.push_back({{"kind", kind.kind}, {"name", kind.name}, {"prompt", kind.prompt},
-                   {"hint", kind.hint}});
+    out.push_back(
+        {{"kind", kind.kind}, {"name", kind.name}, {"prompt", kind.prompt}, {"hint", kind.hint}});
   }
   return out;
 }
@@ -399,8 +402,8 @@ Result<Json> latestPoints(const Json& args) {
 Result<Json> rhythmsList(const Json&) {
   Json out = Json::array();
   for (const auto& rhythm : scoring::rhythms()) {
-    out.push_back({{"rhythm", rhythm.rhythm}, {"words", rhythm.words},
-                   {"perWeek", rhythm.perWeek}});
+    out.push_back(
+        {{"rhythm", rhythm.rhythm}, {"words", rhythm.words}, {"perWeek", rhythm.perWeek}});
   }
   return out;
 }
@@ -438,8 +441,8 @@ Result<Json> weekStreak(const Json& args) {
     }
     limit = given.value();
   }
-  return Json(scoring::weekStreak(cache.index(), *goal.value(), cache.today(),
-                                  static_cast<int>(limit)));
+  return Json(
+      scoring::weekStreak(cache.index(), *goal.value(), cache.today(), static_cast<int>(limit)));
 }
 
 Result<Json> urgencyReasons(const Json&) {

@@ -5,7 +5,9 @@
 
 namespace tovrika::scoring {
 
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
+double roundHalfUp(double value) {
+  return std::floor(value + 0.5);
+}
 
 const std::array<Level, 5>& levels() {
   static const std::array<Level, 5> table = {{
@@ -38,8 +40,7 @@ const std::array<Kind, 6>& kinds() {
       {"howOften", "How often", "How many days or times?", "Count the days or times you did it."},
       {"howMuch", "How much", "How much each day or week?",
        "Add up an amount, like steps or minutes."},
-      {"stayUnder", "Stay under", "No more than how many?",
-       "Keep a number at or below a limit."},
+      {"stayUnder", "Stay under", "No more than how many?", "Keep a number at or below a limit."},
       {"moveNumber", "Move a number", "From where to where?",
        "Take a number from where it is to where you want it."},
       {"howItFeels", "How it feels", "How would you rate it?", "Rate it with a face."},
@@ -56,7 +57,9 @@ const Kind* kindInfo(std::string_view kind) {
   return nullptr;
 }
 
-double feelingPercent(int step) { return step * 20.0; }
+double feelingPercent(int step) {
+  return step * 20.0;
+}
 
 const char* feelingWord(double percentage) {
   static const char* const words[5] = {"Rough", "Low", "Okay", "Good", "Great"};

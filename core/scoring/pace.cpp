@@ -8,7 +8,9 @@
 namespace tovrika::scoring {
 namespace {
 
-std::string dayCount(int n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
+std::string dayCount(int n) {
+  return std::to_string(n) + (n == 1 ? " day" : " days");
+}
 
 }  // namespace
 
@@ -79,8 +81,10 @@ bool isEnded(const plan::Goal& goal, const std::string& today) {
 }
 
 std::string paceWords(const Pace& pace) {
-  if (pace.status == "ahead") return pace.days ? dayCount(*pace.days) + " ahead of pace" : "Ahead of pace";
-  if (pace.status == "behind") return pace.days ? dayCount(*pace.days) + " behind pace" : "Behind pace";
+  if (pace.status == "ahead")
+    return pace.days ? dayCount(*pace.days) + " ahead of pace" : "Ahead of pace";
+  if (pace.status == "behind")
+    return pace.days ? dayCount(*pace.days) + " behind pace" : "Behind pace";
   if (pace.status == "onPace") return "On pace";
   if (pace.status == "done") return "Done";
   return pace.firstWeek.value_or(false) ? "First week under way" : "No check-in yet";

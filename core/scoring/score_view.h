@@ -20,7 +20,7 @@ struct ScoreView {
   bool provisional = false;
   Score previous;
   std::optional<int> delta;
-  std::optional<std::string> trend;  // "up", "down" or "level"
+  std::optional<std::string> trend;           // "up", "down" or "level"
   std::array<Score, kHistoryWeeks> series{};  // oldest first; the last is last week
   Score soFar;
   bool operator==(const ScoreView&) const = default;

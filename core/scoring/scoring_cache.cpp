@@ -28,7 +28,8 @@ void ScoringCache::rebuild(const plan::Plan& plan) {
   checkIns_.clear();
   checkIns_.reserve(plan.checkIns.size());
   for (const auto& c : plan.checkIns) checkIns_.push_back({c.measureId, c.date, c.value});
-  index_ = std::make_unique<ScoringIndex>(buildScoringIndex(plan.goals, plan.measures, plan.checkIns));
+  index_ =
+      std::make_unique<ScoringIndex>(buildScoringIndex(plan.goals, plan.measures, plan.checkIns));
   built_ = true;
   ++builds_;
   dropViews();
@@ -70,10 +71,9 @@ const ScoreView* ScoringCache::goalView(const std::string& goalId) {
 const ScoreView& ScoringCache::scorecardView(const std::string& scorecardId) {
   auto found = scorecardViews_.find(scorecardId);
   if (found != scorecardViews_.end()) return found->second;
-  auto scores = scorecardWeekScores(*index_, scorecardId,
-                                    [this](const plan::Goal& goal) -> const WeekScores& {
-                                      return goalScores(goal);
-                                    });
+  auto scores = scorecardWeekScores(
+      *index_, scorecardId,
+      [this](const plan::Goal& goal) -> const WeekScores& { return goalScores(goal); });
   return scorecardViews_.emplace(scorecardId, scoreViewOf(scores.series, scores.soFar))
       .first->second;
 }

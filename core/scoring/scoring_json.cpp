@@ -16,7 +16,9 @@ std::optional<double> numberAt(const Json& value, const char* name) {
 
 }  // namespace
 
-Json toJson(const Score& score) { return optionalJson(score); }
+Json toJson(const Score& score) {
+  return optionalJson(score);
+}
 
 Json toJson(const WeekResult& result) {
   return {{"actual", optionalJson(result.actual)}, {"score", optionalJson(result.score)}};
@@ -44,17 +46,19 @@ Json toJson(const MeasureView& view) {
 }
 
 Json toJson(const Pace& pace) {
-  Json out = {{"status", pace.status},        {"days", optionalJson(pace.days)},
-              {"progress", optionalJson(pace.progress)}, {"daysLeft", pace.daysLeft},
-              {"totalDays", pace.totalDays},  {"elapsed", pace.elapsed}};
+  Json out = {{"status", pace.status},
+              {"days", optionalJson(pace.days)},
+              {"progress", optionalJson(pace.progress)},
+              {"daysLeft", pace.daysLeft},
+              {"totalDays", pace.totalDays},
+              {"elapsed", pace.elapsed}};
   if (pace.firstWeek) out["firstWeek"] = *pace.firstWeek;
   return out;
 }
 
 Json toJson(const MeDoUrgency& entry) {
-  return {{"id", entry.meDo.id},
-          {"urgency", entry.urgency},
-          {"reason", optionalJson(entry.reason)}};
+  return {
+      {"id", entry.meDo.id}, {"urgency", entry.urgency}, {"reason", optionalJson(entry.reason)}};
 }
 
 WeekResult weekResultFromJson(const Json& value) {

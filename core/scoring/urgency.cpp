@@ -30,9 +30,9 @@ std::vector<MeDoUrgency> rankMeDos(const std::vector<plan::MeDo>& meDos,
     if (meDo.due && !meDo.due->empty()) d = dayNumber(*meDo.due) - now;
     const int duePoints = !d ? 0 : *d < 0 ? 24 : std::max(0, 14 - *d);
     const bool helps = meDo.goalId && behindGoals.count(*meDo.goalId) > 0;
-    MeDoUrgency entry{meDo, static_cast<int>(roundHalfUp(2 * meDo.priority)) + duePoints +
-                                (helps ? 6 : 0),
-                      std::nullopt};
+    MeDoUrgency entry{
+        meDo, static_cast<int>(roundHalfUp(2 * meDo.priority)) + duePoints + (helps ? 6 : 0),
+        std::nullopt};
     if (d && *d < 0) {
       entry.reason = "overdue";
     } else if (d && *d == 0) {

@@ -1,9 +1,10 @@
+#include "scoring/scoring_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "scoring/pace.h"
-#include "scoring/scoring_cache.h"
 #include "scoring_fixture.h"
 
 namespace tovrika::scoring {
@@ -56,7 +57,8 @@ TEST(ScoringCache, EveryChangeToWhatScoresIsSeen) {
          p.checkIns.push_back(checkIn("c", "2025-02-20", 9));
          std::swap(p.checkIns[2], p.checkIns.back());
        }},
-      {"a check-in added", [](plan::Plan& p) { p.checkIns.push_back(checkIn("b", kLastMonday, 100)); }},
+      {"a check-in added",
+       [](plan::Plan& p) { p.checkIns.push_back(checkIn("b", kLastMonday, 100)); }},
       {"a check-in removed", [](plan::Plan& p) { p.checkIns.erase(p.checkIns.begin()); }},
       {"ranks swapped",
        [](plan::Plan& p) {

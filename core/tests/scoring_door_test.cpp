@@ -45,12 +45,19 @@ class ScoringDoor : public ::testing::Test {
 
   // A goal with one weekly count of 4, started this week's Monday four weeks ago.
   std::pair<std::string, std::string> addGoal(const std::string& scorecard) {
-    Json draft = {{"scorecardId", scorecard}, {"area", "My Body"},  {"name", "Walk"},
-                  {"want", "Walk"},          {"why", "Energy"},    {"weeks", 12},
+    Json draft = {{"scorecardId", scorecard},
+                  {"area", "My Body"},
+                  {"name", "Walk"},
+                  {"want", "Walk"},
+                  {"why", "Energy"},
+                  {"weeks", 12},
                   {"rhythm", "weekly"},
-                  {"measures", Json::array({{{"kind", "howOften"}, {"role", "do"},
-                                             {"label", "Walks"}, {"unit", "walks"},
-                                             {"period", "week"}, {"target", 4}}})}};
+                  {"measures", Json::array({{{"kind", "howOften"},
+                                             {"role", "do"},
+                                             {"label", "Walks"},
+                                             {"unit", "walks"},
+                                             {"period", "week"},
+                                             {"target", 4}}})}};
     Json goal = dispatch("addGoalFromDraft", {{"draft", draft}});
     std::string goalId = goal["id"];
     dispatch("updateGoal", {{"id", goalId}, {"fields", {{"startDate", "2025-02-03"}}}});
@@ -86,7 +93,8 @@ TEST_F(ScoringDoor, HomeInOneAnswer) {
   dispatch("checkIn", {{"measureId", walks}, {"value", 4}, {"date", "2025-02-25"}});
   dispatch("checkIn", {{"measureId", saves}, {"value", 1}, {"date", "2025-02-25"}});
   dispatch("checkIn", {{"measureId", saves}, {"value", 1}, {"date", "2025-03-04"}});
-  std::string late = dispatch("addMeDo", {{"fields", {{"item", "Pay"}, {"due", "2025-03-01"}}}})["id"];
+  std::string late =
+      dispatch("addMeDo", {{"fields", {{"item", "Pay"}, {"due", "2025-03-01"}}}})["id"];
   std::string calm = dispatch("addMeDo", {{"fields", {{"item", "Rest"}}}})["id"];
   dispatch("toggleMeDo", {{"id", late}});
 
@@ -125,25 +133,45 @@ TEST_F(ScoringDoor, BadArgumentsAreAnsweredWithASentence) {
     const char* error;
   };
   const Row rows[] = {
-      {__LINE__, "scoring.goalView", {{"goalId", "g-none"}}, "There is no goal with the id g-none."},
+      {__LINE__,
+       "scoring.goalView",
+       {{"goalId", "g-none"}},
+       "There is no goal with the id g-none."},
       {__LINE__, "scoring.goalView", Json::object(), "The argument \"goalId\" is missing."},
-      {__LINE__, "scoring.scorecardView", {{"scorecardId", "work"}},
+      {__LINE__,
+       "scoring.scorecardView",
+       {{"scorecardId", "work"}},
        "There is no scorecard called work."},
-      {__LINE__, "scoring.measureView", {{"measureId", "m-none"}},
+      {__LINE__,
+       "scoring.measureView",
+       {{"measureId", "m-none"}},
        "There is no way to know with the id m-none."},
-      {__LINE__, "scoring.goalWeekScore", {{"goalId", "g"}, {"week", "March"}},
+      {__LINE__,
+       "scoring.goalWeekScore",
+       {{"goalId", "g"}, {"week", "March"}},
        "There is no goal with the id g."},
-      {__LINE__, "scoring.overallWeekScore", {{"week", "March"}},
+      {__LINE__,
+       "scoring.overallWeekScore",
+       {{"week", "March"}},
        "The argument \"week\" must be a date written YYYY-MM-DD."},
-      {__LINE__, "scoring.levelFor", {{"score", "high"}}, "The argument \"score\" must be a number."},
+      {__LINE__,
+       "scoring.levelFor",
+       {{"score", "high"}},
+       "The argument \"score\" must be a number."},
       {__LINE__, "scoring.levelInfo", {{"name", "none"}}, "There is no level called none."},
       {__LINE__, "scoring.feelingPercent", {{"step", 6}}, "The argument \"step\" must be 1 to 5."},
-      {__LINE__, "scoring.measureProgress", {{"measure", 3}, {"value", 1}},
+      {__LINE__,
+       "scoring.measureProgress",
+       {{"measure", 3}, {"value", 1}},
        "The argument \"measure\" must be an object."},
-      {__LINE__, "scoring.rankMeDos", {{"keepOpen", "d1"}},
+      {__LINE__,
+       "scoring.rankMeDos",
+       {{"keepOpen", "d1"}},
        "The argument \"keepOpen\" must be a list of ids."},
       {__LINE__, "scoring.latestPoints", {{"n", -1}}, "The argument \"n\" must not be negative."},
-      {__LINE__, "scoring.isHabitDoneNow", {{"actionId", "a"}},
+      {__LINE__,
+       "scoring.isHabitDoneNow",
+       {{"actionId", "a"}},
        "There is no Me Action with the id a."},
   };
   for (const auto& row : rows) {
@@ -162,13 +190,13 @@ TEST_F(ScoringDoor, WordsAndTablesByName) {
   EXPECT_EQ(value("scoring.paceWords", {{"pace", {{"status", "behind"}, {"days", 3}}}}),
             "3 days behind pace");
   EXPECT_EQ(value("scoring.thisWeekWords",
-                  {{"measure", {{"kind", "howOften"}, {"unit", "days"}, {"period", "week"},
-                                {"target", 4}}},
+                  {{"measure",
+                    {{"kind", "howOften"}, {"unit", "days"}, {"period", "week"}, {"target", 4}}},
                    {"result", {{"actual", 3}, {"score", 75}}}}),
             "3 of 4 days this week");
-  EXPECT_EQ(value("scoring.isTargetComplete",
-                  {{"measure", {{"kind", "howOften"}, {"target", 2.5}}}}),
-            false);
+  EXPECT_EQ(
+      value("scoring.isTargetComplete", {{"measure", {{"kind", "howOften"}, {"target", 2.5}}}}),
+      false);
   EXPECT_EQ(value("scoring.levels").size(), 5u);
   EXPECT_EQ(value("scoring.rhythms")[1]["words"], "2 times per week");
   EXPECT_EQ(value("scoring.urgencyReasons")[3]["label"], "Helps a goal that is behind");

@@ -146,8 +146,7 @@ TEST(ScoringUrgency, UrgencyReasonsAndOrder) {
   };
   const Row rows[] = {
       {__LINE__,
-       {meDo("high", 9, {}, 1), meDo("soon", 5, "2025-03-08", 2),
-        meDo("late", 5, "2025-03-04", 3)},
+       {meDo("high", 9, {}, 1), meDo("soon", 5, "2025-03-08", 2), meDo("late", 5, "2025-03-04", 3)},
        {{"late", 34, "overdue"}, {"soon", 21, "dueSoon"}, {"high", 18, "highPriority"}}},
       {__LINE__,
        {meDo("b", 5, {}, 2), meDo("a", 5, {}, 1)},
@@ -159,7 +158,9 @@ TEST(ScoringUrgency, UrgencyReasonsAndOrder) {
       {__LINE__,
        {meDo("today", 1, kToday, 1), meDo("helps", 5, "2025-03-07", 2, "behind"),
         meDo("other", 5, "2025-03-07", 3, "fine"), meDo("weeks", 5, "2025-04-30", 4)},
-       {{"helps", 28, "helpsBehindGoal"}, {"other", 22, "dueSoon"}, {"today", 16, "dueToday"},
+       {{"helps", 28, "helpsBehindGoal"},
+        {"other", 22, "dueSoon"},
+        {"today", 16, "dueToday"},
         {"weeks", 10, std::nullopt}}},
   };
   for (const auto& row : rows) {

@@ -12,7 +12,7 @@
 
 namespace tovrika::scoring_fixture {
 
-inline constexpr const char* kToday = "2025-03-05";      // a Wednesday
+inline constexpr const char* kToday = "2025-03-05";  // a Wednesday
 inline constexpr const char* kThisMonday = "2025-03-03";
 inline constexpr const char* kLastMonday = "2025-02-24";
 

@@ -15,9 +15,8 @@ TEST(ScoringLevels, RoundsBeforeComparing) {
   const struct {
     double score;
     const char* level;
-  } rows[] = {{85.5, "great"}, {85.4, "good"}, {86, "great"},   {69.5, "good"},
-              {69.4, "soso"},  {59.5, "soso"}, {39.5, "slipping"}, {39.4, "off"},
-              {0, "off"},      {100, "great"}};
+  } rows[] = {{85.5, "great"}, {85.4, "good"},     {86, "great"}, {69.5, "good"}, {69.4, "soso"},
+              {59.5, "soso"},  {39.5, "slipping"}, {39.4, "off"}, {0, "off"},     {100, "great"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.score);
     EXPECT_STREQ(levelFor(row.score), row.level);
@@ -31,7 +30,7 @@ TEST(ScoringLevels, FeelingWordsRoundToTheNearestFaceWithinTheScale) {
   const struct {
     double percentage;
     const char* word;
-  } rows[] = {{20, "Rough"}, {40, "Low"},    {60, "Okay"},  {80, "Good"},  {100, "Great"},
+  } rows[] = {{20, "Rough"}, {40, "Low"},    {60, "Okay"}, {80, "Good"}, {100, "Great"},
               {0, "Rough"},  {150, "Great"}, {70, "Good"}, {69, "Okay"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.percentage);
@@ -50,27 +49,17 @@ TEST(ScoringProgress, EachKindAndItsEdges) {
     double expected;
   };
   const Row rows[] = {
-      {__LINE__, "howOften", 4, {}, 3, 75},
-      {__LINE__, "howOften", 4, {}, 9, 100},
-      {__LINE__, "howMuch", 0, {}, 2, 100},
-      {__LINE__, "howMuch", 0, {}, 0, 0},
-      {__LINE__, "howItFeels", 80, {}, 60, 75},
-      {__LINE__, "stayUnder", 10, {}, 20, 50},
-      {__LINE__, "stayUnder", 10, {}, 10, 100},
-      {__LINE__, "stayUnder", 10, {}, 0, 100},
-      {__LINE__, "stayUnder", 0, 20, 5, 75},
-      {__LINE__, "stayUnder", 0, 20, 30, 0},
-      {__LINE__, "stayUnder", 0, {}, 1, 0},
-      {__LINE__, "stayUnder", 0, {}, 0, 100},
-      {__LINE__, "moveNumber", 180, 200, 190, 50},
-      {__LINE__, "moveNumber", 180, 200, 170, 100},
-      {__LINE__, "moveNumber", 180, 200, 210, 0},
-      {__LINE__, "moveNumber", 500, 200, 350, 50},
+      {__LINE__, "howOften", 4, {}, 3, 75},        {__LINE__, "howOften", 4, {}, 9, 100},
+      {__LINE__, "howMuch", 0, {}, 2, 100},        {__LINE__, "howMuch", 0, {}, 0, 0},
+      {__LINE__, "howItFeels", 80, {}, 60, 75},    {__LINE__, "stayUnder", 10, {}, 20, 50},
+      {__LINE__, "stayUnder", 10, {}, 10, 100},    {__LINE__, "stayUnder", 10, {}, 0, 100},
+      {__LINE__, "stayUnder", 0, 20, 5, 75},       {__LINE__, "stayUnder", 0, 20, 30, 0},
+      {__LINE__, "stayUnder", 0, {}, 1, 0},        {__LINE__, "stayUnder", 0, {}, 0, 100},
+      {__LINE__, "moveNumber", 180, 200, 190, 50}, {__LINE__, "moveNumber", 180, 200, 170, 100},
+      {__LINE__, "moveNumber", 180, 200, 210, 0},  {__LINE__, "moveNumber", 500, 200, 350, 50},
       {__LINE__, "moveNumber", 10, {}, 5, 50},  // no start counts from zero
-      {__LINE__, "moveNumber", 5, 5, 5, 100},
-      {__LINE__, "moveNumber", 5, 5, 6, 0},
-      {__LINE__, "doneOrNot", 1, {}, 1, 100},
-      {__LINE__, "doneOrNot", 1, {}, 0, 0},
+      {__LINE__, "moveNumber", 5, 5, 5, 100},      {__LINE__, "moveNumber", 5, 5, 6, 0},
+      {__LINE__, "doneOrNot", 1, {}, 1, 100},      {__LINE__, "doneOrNot", 1, {}, 0, 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
@@ -88,11 +77,11 @@ TEST(ScoringTarget, IncompleteTargetsAreRefused) {
     bool complete;
   };
   const Row rows[] = {
-      {__LINE__, "howOften", 2.5, {}, false}, {__LINE__, "howOften", 3, {}, true},
+      {__LINE__, "howOften", 2.5, {}, false},  {__LINE__, "howOften", 3, {}, true},
       {__LINE__, "howItFeels", 10, {}, false}, {__LINE__, "howItFeels", 80, {}, true},
-      {__LINE__, "moveNumber", 5, 5, false},  {__LINE__, "moveNumber", 5, {}, false},
-      {__LINE__, "stayUnder", 0, {}, false},  {__LINE__, "stayUnder", 0, 20, true},
-      {__LINE__, "howMuch", 0.05, {}, false}, {__LINE__, "doneOrNot", 0, {}, true},
+      {__LINE__, "moveNumber", 5, 5, false},   {__LINE__, "moveNumber", 5, {}, false},
+      {__LINE__, "stayUnder", 0, {}, false},   {__LINE__, "stayUnder", 0, 20, true},
+      {__LINE__, "howMuch", 0.05, {}, false},  {__LINE__, "doneOrNot", 0, {}, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
@@ -135,33 +124,47 @@ TEST(ScoringWeekResult, AmountsCountsAndLimits) {
   const auto none = measure("m", "stayUnder", 0, "week", 20);
   expectWeeks({
       // Days without a check-in are skipped: two days of 8,000 and 7,000 average 7,500.
-      {__LINE__, steps,
+      {__LINE__,
+       steps,
        {checkIn("m", "2025-02-24", 3000), checkIn("m", "2025-02-24", 5000),
         checkIn("m", "2025-02-26", 7000)},
-       kLastMonday, {}, {7500.0, 100.0}},
+       kLastMonday,
+       {},
+       {7500.0, 100.0}},
       // The score is the average of the day scores, not the progress of the average.
-      {__LINE__, steps,
+      {__LINE__,
+       steps,
        {checkIn("m", "2025-02-24", 14000), checkIn("m", "2025-02-25", 0)},
-       kLastMonday, {}, {7000.0, 50.0}},
-      {__LINE__, walks,
-       {checkIn("m", "2025-02-24", 1), checkIn("m", "2025-02-25", 1),
-        checkIn("m", "2025-03-02", 1), checkIn("m", "2025-03-03", 1),
-        checkIn("m", "2025-02-23", 1)},
-       kLastMonday, {}, {3.0, 75.0}},
+       kLastMonday,
+       {},
+       {7000.0, 50.0}},
+      {__LINE__,
+       walks,
+       {checkIn("m", "2025-02-24", 1), checkIn("m", "2025-02-25", 1), checkIn("m", "2025-03-02", 1),
+        checkIn("m", "2025-03-03", 1), checkIn("m", "2025-02-23", 1)},
+       kLastMonday,
+       {},
+       {3.0, 75.0}},
       {__LINE__, limit, {checkIn("m", "2025-02-25", 20)}, kLastMonday, {}, {20.0, 50.0}},
       {__LINE__, limit, {checkIn("m", "2025-02-25", 10)}, kLastMonday, {}, {10.0, 100.0}},
       // No check-in is no score, never a perfect week under the limit.
       {__LINE__, limit, {checkIn("m", "2025-02-17", 1)}, kLastMonday, {}, {}},
-      {__LINE__, dailyLimit,
+      {__LINE__,
+       dailyLimit,
        {checkIn("m", "2025-02-24", 5), checkIn("m", "2025-02-24", 15),
         checkIn("m", "2025-02-27", 40)},
-       kLastMonday, {}, {30.0, 37.5}},
+       kLastMonday,
+       {},
+       {30.0, 37.5}},
       {__LINE__, none, {checkIn("m", "2025-02-25", 5)}, kLastMonday, {}, {5.0, 75.0}},
       // A partial week is held to the whole week's target.
-      {__LINE__, walks,
+      {__LINE__,
+       walks,
        {checkIn("m", "2025-03-03", 1), checkIn("m", "2025-03-05", 1),
         checkIn("m", "2025-03-06", 1)},
-       kThisMonday, {{kToday}, {}}, {2.0, 50.0}},
+       kThisMonday,
+       {{kToday}, {}},
+       {2.0, 50.0}},
   });
 }
 
@@ -185,19 +188,28 @@ TEST(ScoringWeekResult, ReadingsCarryForwardAndTheLastStoredWins) {
       {__LINE__, weight, {checkIn("m", "2025-02-25", 170)}, kLastMonday, {}, {170.0, 100.0}},
       {__LINE__, weight, {checkIn("m", "2025-02-25", 210)}, kLastMonday, {}, {210.0, 0.0}},
       // Same latest day: the one stored last counts, whatever the values.
-      {__LINE__, weight,
+      {__LINE__,
+       weight,
        {checkIn("m", "2025-02-26", 185), checkIn("m", "2025-02-20", 181),
         checkIn("m", "2025-02-26", 190)},
-       kLastMonday, {}, {190.0, 50.0}},
+       kLastMonday,
+       {},
+       {190.0, 50.0}},
       // Stored order is plan order, not date order: the later date wins over a later entry.
-      {__LINE__, weight,
+      {__LINE__,
+       weight,
        {checkIn("m", "2025-02-27", 190), checkIn("m", "2025-02-25", 182)},
-       kLastMonday, {}, {190.0, 50.0}},
+       kLastMonday,
+       {},
+       {190.0, 50.0}},
       {__LINE__, weight, {checkIn("m", "2025-03-03", 190)}, kLastMonday, {}, {}},
       // `through` ends the window early: a reading after it is not seen yet.
-      {__LINE__, weight,
+      {__LINE__,
+       weight,
        {checkIn("m", "2025-03-03", 190), checkIn("m", "2025-03-06", 180)},
-       kThisMonday, {{kToday}, {}}, {190.0, 50.0}},
+       kThisMonday,
+       {{kToday}, {}},
+       {190.0, 50.0}},
   });
 }
 
@@ -205,7 +217,11 @@ TEST(ScoringWeekResult, DoneStaysDoneAndAnEndedGoalUndoneScoresZero) {
   const auto once = measure("m", "doneOrNot", 1);
   expectWeeks({
       {__LINE__, once, {checkIn("m", "2024-11-05", 1)}, kLastMonday, {}, {1.0, 100.0}},
-      {__LINE__, once, {checkIn("m", "2024-11-05", 1)}, kLastMonday, {{}, {"2025-01-01"}},
+      {__LINE__,
+       once,
+       {checkIn("m", "2024-11-05", 1)},
+       kLastMonday,
+       {{}, {"2025-01-01"}},
        {1.0, 100.0}},
       {__LINE__, once, {checkIn("m", "2025-02-25", 0)}, kLastMonday, {}, {}},
       {__LINE__, once, {}, kLastMonday, {{}, {"2025-02-28"}}, {0.0, 0.0}},

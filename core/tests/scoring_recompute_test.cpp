@@ -33,8 +33,8 @@ struct Random {
 plan::Plan generatedPlan(std::uint32_t seed) {
   Random random{seed};
   const char* scorecards[] = {"healthy", "people", "money", "better"};
-  const char* kinds[] = {"howOften", "howMuch", "stayUnder", "moveNumber", "howItFeels",
-                         "doneOrNot"};
+  const char* kinds[] = {"howOften",   "howMuch",    "stayUnder",
+                         "moveNumber", "howItFeels", "doneOrNot"};
   const char* states[] = {"active", "active", "active", "later", "done"};
   plan::Plan plan;
   const std::string first = "2024-10-07";
@@ -68,11 +68,11 @@ plan::Plan generatedPlan(std::uint32_t seed) {
   for (int c = 0; c < checkIns && !plan.measures.empty(); ++c) {
     plan::CheckIn checkIn;
     checkIn.id = "c" + std::to_string(c);
-    const auto& measure = plan.measures[static_cast<std::size_t>(random.below(
-        static_cast<int>(plan.measures.size())))];
+    const auto& measure = plan.measures[static_cast<std::size_t>(
+        random.below(static_cast<int>(plan.measures.size())))];
     checkIn.measureId = random.below(40) == 0 ? "gone" : measure.id;
     checkIn.date = dates::addDays(first, random.below(160));
-    checkIn.value = measure.kind == "howItFeels" ? 20.0 * (1 + random.below(5))
+    checkIn.value = measure.kind == "howItFeels"  ? 20.0 * (1 + random.below(5))
                     : measure.kind == "doneOrNot" ? random.below(3) == 0
                                                   : random.below(25) / 2.0;
     plan.checkIns.push_back(checkIn);
@@ -80,7 +80,9 @@ plan::Plan generatedPlan(std::uint32_t seed) {
   return plan;
 }
 
-double clamp100(double v) { return std::max(0.0, std::min(100.0, v)); }
+double clamp100(double v) {
+  return std::max(0.0, std::min(100.0, v));
+}
 
 double slowProgress(const plan::Measure& m, double v) {
   const double t = m.target;

@@ -117,9 +117,9 @@ TEST(ScoringViews, CompletedWeekFirstThenTheWeekSoFar) {
   Book fresh;
   addScoredGoal(fresh, "g1", "healthy", 1, {{"2025-03-04", 40}, {"2025-03-06", 50}});
   fresh.goals[0].startDate = "2025-03-03";
-  for (const auto& v : {goalView(fresh.index(), fresh.goals[0], kToday),
-                        scorecardView(fresh.index(), "healthy", kToday),
-                        overallView(fresh.index(), kToday)}) {
+  for (const auto& v :
+       {goalView(fresh.index(), fresh.goals[0], kToday),
+        scorecardView(fresh.index(), "healthy", kToday), overallView(fresh.index(), kToday)}) {
     expectScore(v.score, 40.0);  // through today: Thursday's check-in is not seen yet
     EXPECT_TRUE(v.provisional);
     expectScore(v.previous, std::nullopt);
@@ -141,8 +141,10 @@ TEST(ScoringViews, DeltaAndTrendComeFromRoundedScores) {
     std::optional<int> delta;
     const char* trend;
   };
-  const Row rows[] = {{__LINE__, 72.4, 67.6, 4, "level"}, {__LINE__, 72.5, 67.5, 5, "up"},
-                      {__LINE__, 60.4, 65.5, -6, "down"}, {__LINE__, 62.5, 67.4, -4, "level"},
+  const Row rows[] = {{__LINE__, 72.4, 67.6, 4, "level"},
+                      {__LINE__, 72.5, 67.5, 5, "up"},
+                      {__LINE__, 60.4, 65.5, -6, "down"},
+                      {__LINE__, 62.5, 67.4, -4, "level"},
                       {__LINE__, 61.5, 67.4, -5, "down"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
