@@ -68,6 +68,18 @@ void BM_ScoringHomeCached(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoringHomeCached)->Unit(benchmark::kMillisecond);
 
+// What every scoring call pays first: making sure the index still matches the plan.
+void BM_ScoringCacheCheck(benchmark::State& state) {
+  const auto& plan = largeRecords();
+  tovrika::scoring::ScoringCache cache;
+  cache.sync(plan, kBenchToday);
+  for (auto _ : state) {
+    cache.sync(plan, kBenchToday);
+    benchmark::DoNotOptimize(cache.builds());
+  }
+}
+BENCHMARK(BM_ScoringCacheCheck)->Unit(benchmark::kMicrosecond);
+
 // Twelve weeks for every goal and every one of its ways to know, from a built index.
 void BM_ScoringAllGoalViews(benchmark::State& state) {
   const auto& plan = largeRecords();
