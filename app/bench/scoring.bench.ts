@@ -47,6 +47,15 @@ describe(`scoring a plan of ${plan.checkIns.length} check-ins`, () => {
   bench('checkIn alone, for scale', checkIn, { setup: putLargePlan });
 
   bench(
+    'every goal view and measure view, one call per screen',
+    () => {
+      call('scoring.goalViews', {});
+      for (const goal of plan.goals) call('scoring.measureViews', { goalId: goal.id });
+    },
+    { setup: putLargePlan },
+  );
+
+  bench(
     'every goal view and measure view, one call each',
     () => {
       for (const goal of plan.goals) call('scoring.goalView', { goalId: goal.id });

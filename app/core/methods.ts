@@ -95,6 +95,15 @@ export interface CoreMethods {
   'scoring.scorecardView': { args: { scorecardId: ScorecardId }; result: ScoreView };
   'scoring.overallView': { args: NoArgs; result: ScoreView };
   'scoring.measureView': { args: { measureId: string }; result: MeasureView };
+  // All goals in plan order, and one goal's ways to know: one crossing per screen.
+  'scoring.goalViews': {
+    args: NoArgs;
+    result: readonly { readonly id: string; readonly view: ScoreView; readonly pace: Pace }[];
+  };
+  'scoring.measureViews': {
+    args: { goalId: string };
+    result: readonly { readonly id: string; readonly view: MeasureView }[];
+  };
   'scoring.balanceSpread': { args: NoArgs; result: Balance };
   'scoring.paceOf': { args: { goalId: string }; result: Pace };
   'scoring.isEnded': { args: { goalId: string }; result: boolean };

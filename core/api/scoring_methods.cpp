@@ -266,6 +266,31 @@ Result<Json> measureView(const Json& args) {
   return scoring::toJson(*view);
 }
 
+// Every goal's view and pace in one crossing, in plan order: reports and the plans page
+// draw them all at once.
+Result<Json> goalViews(const Json&) {
+  ScoringCache& cache = sessionScoring();
+  Json out = Json::array();
+  for (const auto& goal : cache.index().goals) {
+    out.push_back({{"id", goal.id},
+                   {"view", scoring::toJson(*cache.goalView(goal.id))},
+                   {"pace", scoring::toJson(*cache.pace(goal.id))}});
+  }
+  return out;
+}
+
+// The views of one goal's ways to know, in plan order, for the goal page.
+Result<Json> measureViews(const Json& args) {
+  ScoringCache& cache = sessionScoring();
+  auto goal = goalArg(cache, args);
+  if (!goal.ok()) return Error{goal.error()};
+  Json out = Json::array();
+  for (const auto& measure : cache.index().measuresOf(goal.value()->id)) {
+    out.push_back({{"id", measure.id}, {"view", scoring::toJson(*cache.measureView(measure.id))}});
+  }
+  return out;
+}
+
 Result<Json> balance(const Json&) {
   ScoringCache& cache = sessionScoring();
   const auto views = cache.scorecardViews();
@@ -497,6 +522,8 @@ Status registerScoringMethods(Registry& registry) {
       {"scoring.overallView",
        [](const Json&) -> Result<Json> { return scoring::toJson(sessionScoring().overallView()); }},
       {"scoring.measureView", measureView},
+      {"scoring.goalViews", goalViews},
+      {"scoring.measureViews", measureViews},
       {"scoring.balanceSpread", balance},
       {"scoring.paceOf", paceOf},
       {"scoring.isEnded", isEnded},

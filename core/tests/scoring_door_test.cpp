@@ -80,6 +80,15 @@ TEST_F(ScoringDoor, ViewsFollowEachCheckInThroughTheSession) {
   EXPECT_EQ(value("scoring.scorecardView", {{"scorecardId", "healthy"}})["score"], 100);
   EXPECT_EQ(value("scoring.weekResult", {{"measureId", measureId}, {"week", "2025-02-24"}}),
             (Json{{"actual", 4.0}, {"score", 100.0}}));
+  // The batch forms answer the same as one call each.
+  Json all = value("scoring.goalViews");
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all[0]["view"], value("scoring.goalView", {{"goalId", goalId}}));
+  EXPECT_EQ(all[0]["pace"], value("scoring.paceOf", {{"goalId", goalId}}));
+  Json measures = value("scoring.measureViews", {{"goalId", goalId}});
+  ASSERT_EQ(measures.size(), 1u);
+  EXPECT_EQ(measures[0]["view"], value("scoring.measureView", {{"measureId", measureId}}));
+  EXPECT_EQ(measures[0]["view"]["results"][11], (Json{{"actual", 4.0}, {"score", 100.0}}));
   // A check-in replaced by the whole plan (a file opened) is seen too.
   Json whole = value("plan.get");
   whole["checkIns"] = Json::array();
