@@ -2,7 +2,8 @@
 // and the value a successful answer carries. A method joins the page by getting a row here.
 
 import type { EffectiveScorecard, Plan, PlanFacts, PlanField } from '../plan/types';
-import type { PointsEntry, ScorecardId } from '../plan/types';
+import type { GoalDraft, PointsEntry, ScorecardId } from '../plan/types';
+import type { LibraryGoal, Topic } from './goals-types';
 import type {
   Balance,
   HomeAnswer,
@@ -134,6 +135,17 @@ export interface CoreMethods {
   // keepOpen: Me Dos ticked during this visit, ranked as if still open.
   'scoring.rankMeDos': { args: { keepOpen?: readonly string[] }; result: readonly MeDoUrgency[] };
   'scoring.home': { args: { keepOpen?: readonly string[] }; result: HomeAnswer };
+
+  // The goal library and the example plan: fixed tables, nothing read from the session.
+  'goals.library': { args: NoArgs; result: readonly LibraryGoal[] };
+  // null when no library goal has that id.
+  'goals.libraryGoal': { args: { id: string }; result: LibraryGoal | null };
+  'goals.libraryDraft': { args: { id: string }; result: GoalDraft };
+  // null for a tag that is not a topic.
+  'goals.starterSteps': { args: { tag: string }; result: readonly [string, string, string] | null };
+  'goals.topics': { args: NoArgs; result: readonly Topic[] };
+  // A fresh example plan for that day (today when left out); it is not put in the session.
+  'goals.examplePlan': { args: { today?: DateString }; result: Plan };
 }
 
 export type MethodName = keyof CoreMethods;

@@ -1,0 +1,18 @@
+// The shapes in which the goal library and its topics cross the door.
+
+import type { GoalDraft, ScorecardId } from '../plan/types';
+
+// A ready-made goal: a goal draft with its own id and topic tags, never linked itself.
+export interface LibraryGoal extends Omit<GoalDraft, 'libraryId' | 'communityId'> {
+  readonly id: string;
+  readonly firstAction: string;
+  // One or two topics; the first is the main one.
+  readonly tags: readonly string[];
+}
+
+export interface Topic {
+  readonly tag: string;
+  readonly label: string;
+  readonly scorecardId: ScorecardId;
+  readonly steps: readonly [string, string, string];
+}
