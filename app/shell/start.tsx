@@ -2,10 +2,12 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { loadCore } from '../core';
 import type { Result } from '../core';
+import { startUp } from '../storage';
 import { App } from './App';
 
 // Everything after the core has loaded runs synchronously, so the page waits for the core
-// before it draws anything; without it there is no page, only the reason.
+// before it draws anything; without it there is no page, only the reason. The first screen
+// draws on the plan the start-up chose.
 export async function start(
   root: HTMLElement,
   load: () => Promise<Result<void>> = loadCore,
@@ -15,6 +17,7 @@ export async function start(
     root.textContent = `Tovrika could not start: ${loaded.error}`;
     return;
   }
+  startUp();
   createRoot(root).render(
     <StrictMode>
       <App />
