@@ -155,6 +155,10 @@ TEST(ScoringUrgency, UrgencyReasonsAndOrder) {
       {__LINE__,
        {meDo("none", 8, {}, 1), meDo("far", 1, "2025-03-09", 3), meDo("near", 3, "2025-03-13", 2)},
        {{"none", 16, "highPriority"}, {"far", 12, std::nullopt}, {"near", 12, std::nullopt}}},
+      // Due weeks away adds nothing, yet still sorts before no due date at all.
+      {__LINE__,
+       {meDo("undated", 5, {}, 1), meDo("dated", 5, "2025-04-30", 2)},
+       {{"dated", 10, std::nullopt}, {"undated", 10, std::nullopt}}},
       {__LINE__,
        {meDo("today", 1, kToday, 1), meDo("helps", 5, "2025-03-07", 2, "behind"),
         meDo("other", 5, "2025-03-07", 3, "fine"), meDo("weeks", 5, "2025-04-30", 4)},
