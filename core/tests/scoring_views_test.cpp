@@ -252,6 +252,18 @@ TEST(ScoringPace, AOneTimeThingIsOnPaceUntilItsEndDate) {
   }
 }
 
+TEST(ScoringPace, AOneTimeThingBesideOtherMeasuresFollowsTheWeeklyScores) {
+  Book book;
+  book.goals.push_back(goal("g1", "healthy", 1, "2025-01-01", "2025-02-01"));
+  book.measures = {measure("d", "doneOrNot", 1), measure("a", "howMuch", 100, "week")};
+  book.checkIns = {checkIn("a", "2025-02-18", 90), checkIn("a", "2025-02-25", 90)};
+  // Past its end and undone: the one-time measure scores 0, the goal averages 45 twice.
+  auto pace = paceOf(book.index(), book.goals[0], kToday);
+  EXPECT_EQ(pace.status, "behind");
+  EXPECT_EQ(pace.days, std::nullopt);
+  EXPECT_EQ(pace.progress, std::nullopt);
+}
+
 TEST(ScoringPace, OtherGoalsCompareTheLastTwoCompletedWeeks) {
   struct Row {
     int line;
