@@ -1,6 +1,6 @@
 import { cleanup, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { call, callJson } from '../core';
+import { call } from '../core';
 import { getState, setProfile } from '../plan';
 import { planKey, seedKey, setAsideKey } from './keys';
 import { StorageNotices } from './Notices';
@@ -88,10 +88,10 @@ describe('start-up options', () => {
     startUp({ today: '2026-03-04' });
     const plan = getState().data;
     expect(plan.isSample).toBe(true);
-    const built = callJson('goals.examplePlan', { today: '2026-03-04' });
-    const other = callJson('goals.examplePlan', { today: '2025-07-09' });
+    const built = call('goals.examplePlan', { today: '2026-03-04' });
+    const other = call('goals.examplePlan', { today: '2025-07-09' });
     if (!built.ok || !other.ok) throw new Error('the example plan is not in the core');
-    const dates = (value: unknown) => (value as typeof plan).checkIns.map((c) => c.date);
+    const dates = (value: typeof plan) => value.checkIns.map((c) => c.date);
     expect(plan.checkIns.map((c) => c.date)).toEqual(dates(built.value));
     expect(dates(other.value)).not.toEqual(dates(built.value));
     expect(plan.checkIns.every((c) => c.date <= '2026-03-04')).toBe(true);

@@ -1,6 +1,6 @@
 // The page's start-up, run once after the core has loaded and before the first screen is
 // drawn. It is synchronous, so the first screen draws on the plan chosen here.
-import { call, callJson } from '../core';
+import { call } from '../core';
 import * as actions from '../plan/actions';
 import { parseAddress, routeOf, type Plan, type Route } from '../plan';
 import { planStore, setState } from '../plan/store';
@@ -47,8 +47,8 @@ export function readStartOptions(): StartOptions {
 export function buildExamplePlan(): Plan | null {
   const today = call('dates.today', {});
   if (!today.ok) return null;
-  const built = callJson('goals.examplePlan', { today: today.value });
-  return built.ok ? (built.value as Plan) : null;
+  const built = call('goals.examplePlan', { today: today.value });
+  return built.ok ? built.value : null;
 }
 
 function firstRoute(options: StartOptions): Route {
