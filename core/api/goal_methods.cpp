@@ -49,13 +49,20 @@ Result<Json> topics(const Json&) {
   return out;
 }
 
-// The day must be a real calendar day: the plan's dates are all counted from it.
+// The day must be a real calendar day: the plan's dates are all counted from it. They
+// reach from fifteen weeks before it to the goals' ends half a year after it, and each of
+// them must still be a four-digit year, or dates stop comparing as text.
 Result<Json> examplePlan(const Json& args) {
   if (!args.contains("today")) return plan::toJson(goals::buildExamplePlan());
   auto today = args::textArg(args, "today");
   if (!today.ok()) return Error{today.error()};
   if (!dates::isDateString(today.value()) || dates::addDays(today.value(), 0) != today.value()) {
     return Error{"The argument \"today\" must be a date written YYYY-MM-DD."};
+  }
+  constexpr long long kReach = 30 * 7;
+  if (!dates::isDateString(dates::addDays(today.value(), -kReach)) ||
+      !dates::isDateString(dates::addDays(today.value(), kReach))) {
+    return Error{"The example plan cannot be made for a day so near the ends of the calendar."};
   }
   return plan::toJson(goals::buildExamplePlan(today.value()));
 }

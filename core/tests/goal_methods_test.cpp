@@ -63,6 +63,10 @@ TEST(GoalMethods, UnknownNamesAreNoneButBadArgumentsAreRefused) {
        "The argument \"today\" must be a date written YYYY-MM-DD."},
       {__LINE__, "goals.examplePlan", {{"today", nullptr}}, nullptr,
        "The argument \"today\" must be text."},
+      {__LINE__, "goals.examplePlan", {{"today", "9999-12-31"}}, nullptr,
+       "The example plan cannot be made for a day so near the ends of the calendar."},
+      {__LINE__, "goals.examplePlan", {{"today", "0000-02-01"}}, nullptr,
+       "The example plan cannot be made for a day so near the ends of the calendar."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << "line " << row.line);
