@@ -63,10 +63,6 @@ TEST(GoalMethods, UnknownNamesAreNoneButBadArgumentsAreRefused) {
        "The argument \"today\" must be a date written YYYY-MM-DD."},
       {__LINE__, "goals.examplePlan", {{"today", nullptr}}, nullptr,
        "The argument \"today\" must be text."},
-      {__LINE__, "goals.examplePlan", {{"today", "9999-12-31"}}, nullptr,
-       "The example plan cannot be made for a day so near the ends of the calendar."},
-      {__LINE__, "goals.examplePlan", {{"today", "0000-02-01"}}, nullptr,
-       "The example plan cannot be made for a day so near the ends of the calendar."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << "line " << row.line);
@@ -76,6 +72,15 @@ TEST(GoalMethods, UnknownNamesAreNoneButBadArgumentsAreRefused) {
     } else {
       EXPECT_EQ(answer, (Json{{"ok", true}, {"value", row.value}}));
     }
+  }
+}
+
+// Its weeks would run past the last four-digit year, where a week's days never end. Which
+// of the two refusals comes first depends on how far the platform's calendar reaches.
+TEST(GoalMethods, NoExamplePlanAtTheEndsOfTheCalendar) {
+  for (const char* day : {"9999-12-31", "0000-02-01"}) {
+    SCOPED_TRACE(day);
+    EXPECT_EQ(answerOf("goals.examplePlan", {{"today", day}})["ok"], false);
   }
 }
 
