@@ -30,14 +30,73 @@ std::optional<long long> readNumber(std::string_view part) {
   return negative ? -value : value;
 }
 
-std::time_t toTime(std::tm local) { return std::mktime(&local); }
+// Day arithmetic is done on the calendar itself, never through the system's time type:
+// that is 32 bits wide in the WebAssembly build and ends in January 2038.
+struct Civil {
+  long long year;
+  int month;  // 1..12
+  int day;    // 1..31
+};
 
-std::tm normalised(std::tm local) {
-  std::time_t t = std::mktime(&local);
-  std::tm out{};
-  localtime_r(&t, &out);
-  return out;
+long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's algorithm).
+long long daysFromCivil(long long y, long long m, long long d) {
+  y -= m <= 2;
+  long long era = floorDiv(y, 400);
+  long long yoe = y - era * 400;
+  long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
 }
+
+Civil civilFromDays(long long z) {
+  z += 719468;
+  long long era = floorDiv(z, 146097);
+  long long doe = z - era * 146097;
+  long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  long long mp = (5 * doy + 2) / 153;
+  int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return {yoe + era * 400 + (month <= 2), month, day};
+}
+
+std::string format(const Civil& c) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%04lld-%02d-%02d", c.year, c.month, c.day);
+  return buffer;
+}
+
+}  // namespace
+
+// The day number of a date string: its parts read as numbers (a missing month or day counts
+// as 1), with overflowing months and days carried into the next, as a calendar does.
+std::optional<long long> dayNumber(std::string_view date) {
+  long long parts[3] = {0, 1, 1};
+  std::size_t index = 0;
+  std::size_t start = 0;
+  while (index < 3) {
+    std::size_t dash = date.find('-', start == 0 ? 1 : start);  // a leading sign is not a split
+    std::string_view part =
+        date.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start);
+    auto number = readNumber(part);
+    if (!number) return std::nullopt;
+    parts[index++] = *number;
+    if (dash == std::string_view::npos) break;
+    start = dash + 1;
+  }
+  long long monthIndex = parts[1] - 1;
+  long long year = parts[0] + floorDiv(monthIndex, 12);
+  long long month = monthIndex - floorDiv(monthIndex, 12) * 12 + 1;
+  return daysFromCivil(year, month, 1) + parts[2] - 1;
+}
+
+DateString dateOfDayNumber(long long days) { return format(civilFromDays(days)); }
+
+namespace {
+
+int weekdayOf(long long days) { return static_cast<int>(days - floorDiv(days + 4, 7) * 7 + 4); }
 
 }  // namespace
 
@@ -86,58 +145,48 @@ DateString todayDate() {
 }
 
 std::optional<std::tm> noonOf(std::string_view date) {
-  long long parts[3] = {0, 1, 1};
-  std::size_t index = 0;
-  std::size_t start = 0;
-  while (index < 3) {
-    std::size_t dash = date.find('-', start == 0 ? 1 : start);  // a leading sign is not a split
-    std::string_view part =
-        date.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start);
-    auto number = readNumber(part);
-    if (!number) return std::nullopt;
-    parts[index++] = *number;
-    if (dash == std::string_view::npos) break;
-    start = dash + 1;
-  }
+  auto days = dayNumber(date);
+  if (!days) return std::nullopt;
+  Civil c = civilFromDays(*days);
   std::tm local{};
-  local.tm_year = static_cast<int>(parts[0] - 1900);
-  local.tm_mon = static_cast<int>(parts[1] - 1);
-  local.tm_mday = static_cast<int>(parts[2]);
+  local.tm_year = static_cast<int>(c.year - 1900);
+  local.tm_mon = c.month - 1;
+  local.tm_mday = c.day;
   local.tm_hour = 12;
+  local.tm_wday = weekdayOf(*days);
   local.tm_isdst = -1;
-  return normalised(local);
+  return local;
 }
 
 DateString addDays(std::string_view date, long long n) {
-  auto noon = noonOf(date);
-  if (!noon) return std::string(date);
-  noon->tm_mday += static_cast<int>(n);
-  noon->tm_isdst = -1;
-  return dateOfMoment(normalised(*noon));
+  auto days = dayNumber(date);
+  return days ? dateOfDayNumber(*days + n) : std::string(date);
 }
 
 long long daysBetween(std::string_view a, std::string_view b) {
-  auto from = noonOf(a);
-  auto to = noonOf(b);
-  if (!from || !to) return 0;
-  double seconds = std::difftime(toTime(*to), toTime(*from));
-  return std::llround(seconds / 86400.0);
+  auto from = dayNumber(a);
+  auto to = dayNumber(b);
+  return from && to ? *to - *from : 0;
 }
 
 DateString weekStart(std::string_view date) {
-  auto noon = noonOf(date);
-  if (!noon) return std::string(date);
-  int offset = (noon->tm_wday + 6) % 7;
-  return addDays(date, -offset);
+  auto days = dayNumber(date);
+  if (!days) return std::string(date);
+  return dateOfDayNumber(*days - (weekdayOf(*days) + 6) % 7);
 }
 
 DateString weekEnd(std::string_view weekKey) { return addDays(weekKey, 6); }
 
 std::vector<DateString> datesFrom(std::string_view a, std::string_view b) {
   std::vector<DateString> out;
-  if (!noonOf(a)) return out;
-  for (DateString current(a); current <= b; current = addDays(current, 1)) {
-    out.push_back(current);
+  auto first = dayNumber(a);
+  if (!first) return out;
+  // Compared as text, as every date is; past year 9999 the text no longer grows in step
+  // with the days, so the walk also ends there instead of running on forever.
+  for (long long day = *first;; ++day) {
+    DateString current = dateOfDayNumber(day);
+    if (current > b || (!out.empty() && current <= out.back())) break;
+    out.push_back(std::move(current));
   }
   return out;
 }
@@ -163,8 +212,8 @@ std::string longDate(std::string_view date) {
 }
 
 std::string weekdayName(std::string_view date) {
-  auto noon = noonOf(date);
-  return noon ? kWeekdayNames[noon->tm_wday] : "";
+  auto days = dayNumber(date);
+  return days ? kWeekdayNames[weekdayOf(*days)] : "";
 }
 
 std::string relativeDay(std::string_view date, std::string_view ref) {

@@ -29,6 +29,10 @@ DateString todayDate();
 // Anchoring at noon keeps day arithmetic clear of 23- and 25-hour days.
 std::optional<std::tm> noonOf(std::string_view date);
 
+// Days since 1970-01-01, or nullopt when the text holds no numbers to read.
+std::optional<long long> dayNumber(std::string_view date);
+DateString dateOfDayNumber(long long days);
+
 DateString addDays(std::string_view date, long long n);
 long long daysBetween(std::string_view a, std::string_view b);
 DateString weekStart(std::string_view date);

@@ -43,6 +43,21 @@ TEST_F(InNewYork, DayArithmeticIgnoresShortAndLongDays) {
   EXPECT_EQ(daysBetween("2025-11-03", "2025-11-01"), -2);
 }
 
+TEST_F(InNewYork, DaysFarFromTodayStayExact) {
+  // Past January 2038 a 32-bit time no longer holds the day; far years must still work.
+  EXPECT_EQ(addDays("2039-06-01", 1), "2039-06-02");
+  EXPECT_EQ(daysBetween("2038-01-18", "2038-01-20"), 2);
+  EXPECT_EQ(weekStart("2040-02-29"), "2040-02-27");
+  EXPECT_EQ(weekdayName("2100-03-01"), "Monday");
+  EXPECT_EQ(addDays("1969-12-31", 1), "1970-01-01");
+  EXPECT_EQ(addDays("2025-02-30", 0), "2025-03-02");  // an overflowing day carries over
+  EXPECT_EQ(addDays("2025-13-01", 0), "2026-01-01");
+  // The walk ends where the dates leave four-digit years instead of running on.
+  EXPECT_EQ(datesFrom("9999-12-30", "9999-12-31"),
+            (std::vector<DateString>{"9999-12-30", "9999-12-31"}));
+  EXPECT_EQ(datesFrom("9999-12-31", "99999").size(), 1u);
+}
+
 TEST_F(InNewYork, WeeksRunMondayToSunday) {
   EXPECT_EQ(weekStart("2025-03-09"), "2025-03-03");  // Sunday
   EXPECT_EQ(weekStart("2025-03-03"), "2025-03-03");  // Monday
