@@ -6,15 +6,6 @@ namespace tovrika::api {
 using namespace tovrika::args;
 namespace {
 
-Result<std::string> dateArg(const Json& args, std::string_view name) {
-  auto text = textArg(args, name);
-  if (!text.ok()) return text;
-  if (!dates::isDateString(text.value())) {
-    return Error{"The argument \"" + std::string(name) + "\" must be a date written YYYY-MM-DD."};
-  }
-  return text;
-}
-
 // The reference day defaults to today, as every dated wording does.
 Result<std::string> refArg(const Json& args) {
   if (!args.contains("ref")) return dates::todayDate();

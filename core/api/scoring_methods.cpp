@@ -3,6 +3,7 @@
 #include "api/methods.h"
 #include "plan/dates.h"
 #include "plan/plan.h"
+#include "plan/scorecards.h"
 #include "plan/session.h"
 #include "scoring/balance.h"
 #include "scoring/due.h"
@@ -29,24 +30,6 @@ using scoring::sessionScoring;
 
 Error missing(const std::string& what, const std::string& id) {
   return Error{"There is no " + what + " with the id " + id + "."};
-}
-
-Result<std::string> dateArg(const Json& args, std::string_view name) {
-  auto text = textArg(args, name);
-  if (!text.ok()) return text;
-  if (!dates::isDateString(text.value())) {
-    return Error{"The argument \"" + std::string(name) + "\" must be a date written YYYY-MM-DD."};
-  }
-  return text;
-}
-
-Result<std::optional<std::string>> optionalDateArg(const Json& args, std::string_view name) {
-  auto text = optionalTextArg(args, name);
-  if (!text.ok() || !text.value()) return text;
-  if (!dates::isDateString(*text.value())) {
-    return Error{"The argument \"" + std::string(name) + "\" must be a date written YYYY-MM-DD."};
-  }
-  return text;
 }
 
 // A number that may be null: a missing score or value.
@@ -92,9 +75,7 @@ Result<const plan::Measure*> measureIdArg(const Json& args) {
 Result<std::string> scorecardArg(const Json& args) {
   auto id = textArg(args, "scorecardId");
   if (!id.ok()) return id;
-  for (const char* known : scoring::scorecardOrder()) {
-    if (id.value() == known) return id;
-  }
+  if (plan::isScorecardId(id.value())) return id;
   return Error{"There is no scorecard called " + id.value() + "."};
 }
 

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "plan/scorecards.h"
 #include "scoring/week_result.h"
 
 namespace tovrika::scoring {
 
+// The ids in the fixed order of the built-in table, which stays the one place they live.
 const std::array<const char*, 4>& scorecardOrder() {
-  static const std::array<const char*, 4> order = {"healthy", "people", "money", "better"};
+  static const std::array<const char*, 4> order = [] {
+    const auto& builtIn = plan::builtInScorecards();
+    return std::array<const char*, 4>{builtIn[0].id.c_str(), builtIn[1].id.c_str(),
+                                      builtIn[2].id.c_str(), builtIn[3].id.c_str()};
+  }();
   return order;
 }
 

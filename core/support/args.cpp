@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "plan/dates.h"
+
 namespace tovrika::args {
 namespace {
 
@@ -55,6 +57,27 @@ Result<bool> flagArg(const nlohmann::json& args, std::string_view name) {
     return Error{"The argument " + quoted(name) + " must be true or false."};
   }
   return value->get<bool>();
+}
+
+namespace {
+
+Error notADate(std::string_view name) {
+  return Error{"The argument " + quoted(name) + " must be a date written YYYY-MM-DD."};
+}
+
+}  // namespace
+
+Result<std::string> dateArg(const nlohmann::json& args, std::string_view name) {
+  auto text = textArg(args, name);
+  if (text.ok() && !dates::isDateString(text.value())) return notADate(name);
+  return text;
+}
+
+Result<std::optional<std::string>> optionalDateArg(const nlohmann::json& args,
+                                                   std::string_view name) {
+  auto text = optionalTextArg(args, name);
+  if (text.ok() && text.value() && !dates::isDateString(*text.value())) return notADate(name);
+  return text;
 }
 
 }  // namespace tovrika::args

@@ -21,13 +21,9 @@ Result<Json> optionalRecordArg(const Json& args, std::string_view name) {
 }
 
 Result<Text> dayArg(const Json& args, std::string_view name) {
-  auto given = optionalTextArg(args, name);
+  auto given = args::optionalDateArg(args, name);
   if (!given.ok()) return Error{given.error()};
-  if (!given.value()) return dates::todayDate();
-  if (!dates::isDateString(*given.value())) {
-    return Error{"The argument \"" + std::string(name) + "\" must be a date written YYYY-MM-DD."};
-  }
-  return *given.value();
+  return given.value() ? *given.value() : dates::todayDate();
 }
 
 Result<Text> scorecardArg(const Json& args, std::string_view name) {
@@ -37,6 +33,11 @@ Result<Text> scorecardArg(const Json& args, std::string_view name) {
     return Error{"There is no scorecard called " + id.value() + "."};
   }
   return id;
+}
+
+Status requireGoal(const Plan& plan, std::string_view goalId) {
+  if (findById(plan.goals, goalId) != nullptr) return {};
+  return Error{"There is no goal with the id " + std::string(goalId) + "."};
 }
 
 void recordPoints(PlanEdit& edit, const Text& reason, double amount) {

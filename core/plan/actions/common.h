@@ -77,6 +77,9 @@ Result<ActionOutcome> updateById(PlanEdit& edit, List<T>& (PlanEdit::*field)(),
   return ActionOutcome{};
 }
 
+// Refuses a record for a goal the plan does not hold: it would belong nowhere.
+Status requireGoal(const Plan& plan, std::string_view goalId);
+
 // Points are appended in the order earned.
 void recordPoints(PlanEdit& edit, const Text& reason, double amount);
 // Removes the last entry with that reason, if there is one.

@@ -13,8 +13,8 @@ Result<ActionOutcome> addActionAction(PlanEdit& edit, const Json& args) {
   if (!goalId.ok()) return Error{goalId.error()};
   auto given = recordArg(args, "fields");
   if (!given.ok()) return Error{given.error()};
-  if (findById(edit.plan().goals, goalId.value()) == nullptr) {
-    return Error{"There is no goal with the id " + goalId.value() + "."};
+  if (auto status = requireGoal(edit.plan(), goalId.value()); !status.ok()) {
+    return Error{status.error()};
   }
   auto action = addAction(edit, goalId.value(), given.value());
   if (!action.ok()) return Error{action.error()};
