@@ -2,7 +2,7 @@ import { readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { expect, test } from '@playwright/test';
 
-const dist = fileURLToPath(new URL('../../app/dist/', import.meta.url));
+const dist = process.env.TOVRIKA_DIST ?? fileURLToPath(new URL('../../app/dist/', import.meta.url));
 
 // The host embeds exactly these files, so the build must produce nothing more under assets/.
 test('the build holds one script, one style sheet, the two Latin fonts and the core', () => {

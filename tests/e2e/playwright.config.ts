@@ -3,14 +3,17 @@ import { defineConfig } from '@playwright/test';
 // The port the built page is served on for these tests (make serve uses 4173).
 export const port = Number(process.env.TOVRIKA_E2E_PORT ?? 4174);
 
+// A run beside another (several builds at once) keeps its artifacts and results apart.
+const out = process.env.TOVRIKA_E2E_OUT ?? '../../build';
+
 export default defineConfig({
   testDir: '.',
   testMatch: '*.spec.ts',
-  outputDir: '../../build/e2e-artifacts',
+  outputDir: `${out}/e2e-artifacts`,
   forbidOnly: Boolean(process.env.CI),
   retries: 0,
   workers: 1,
-  reporter: [['list'], ['junit', { outputFile: '../../build/test-results/e2e.xml' }]],
+  reporter: [['list'], ['junit', { outputFile: `${out}/test-results/e2e.xml` }]],
   use: {
     baseURL: `http://127.0.0.1:${port}/`,
     browserName: 'chromium',

@@ -7,7 +7,8 @@ import { readFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const root = fileURLToPath(new URL('../../app/dist/', import.meta.url));
+// TOVRIKA_DIST lets a second build be served beside the usual one.
+const root = process.env.TOVRIKA_DIST ?? fileURLToPath(new URL('../../app/dist/', import.meta.url));
 const port = Number(process.argv[2] ?? 4174);
 
 const contentTypes = {

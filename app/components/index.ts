@@ -1,0 +1,3 @@
+// The controls every screen shares.
+export { Dialog } from './Dialog';
+export type { DialogProps } from './Dialog';
