@@ -1,0 +1,84 @@
+// The words that go with a score: level words and meanings come from the core's level table,
+// the encouragement lines belong to the pictures.
+import { call } from '../core';
+import type { LevelInfo, LevelName, ScoreView } from '../core/scoring-types';
+
+export type FaceLevel = LevelName | 'none';
+
+export const NO_CHECK_IN_YET = 'No check-in yet';
+
+const ENCOURAGEMENT: Readonly<Record<LevelName, string>> = {
+  great: 'Keep doing what works.',
+  good: 'A small push gets you on course.',
+  soso: 'A little attention brings it back.',
+  slipping: 'Pick one thing to adjust.',
+  off: 'A small change is a fine place to start.',
+};
+
+// The table never changes while the page runs, so one crossing is enough.
+let levelTable: ReadonlyMap<LevelName, LevelInfo> | null = null;
+
+function levelInfo(name: LevelName): LevelInfo | undefined {
+  if (levelTable === null) {
+    const answer = call('scoring.levels', {});
+    if (!answer.ok) return undefined;
+    levelTable = new Map(answer.value.map((info) => [info.name, info]));
+  }
+  return levelTable.get(name);
+}
+
+// The level a score reaches, or none without one (or when the core cannot tell).
+export function levelOf(score: number | null): FaceLevel {
+  if (score === null || !Number.isFinite(score)) return 'none';
+  const answer = call('scoring.levelFor', { score });
+  return answer.ok ? answer.value : 'none';
+}
+
+export function levelWord(level: FaceLevel): string {
+  if (level === 'none') return NO_CHECK_IN_YET;
+  return levelInfo(level)?.word ?? level;
+}
+
+// "86%", or the core's words for no score.
+export function scoreText(score: number | null): string {
+  const answer = call('scoring.scoreText', { score: score ?? null });
+  if (answer.ok) return answer.value;
+  return score === null ? 'No score yet' : `${Math.round(score)}%`;
+}
+
+export function scoreWord(score: number | null): string {
+  return levelWord(levelOf(score));
+}
+
+export function viewWord(view: ScoreView): string {
+  if (view.score === null) return NO_CHECK_IN_YET;
+  if (view.provisional) return 'So far this week';
+  return scoreWord(view.score);
+}
+
+export function scoreSentence(score: number | null): string {
+  const level = levelOf(score);
+  if (level === 'none') return 'Check in to see your first score.';
+  const meaning = levelInfo(level)?.meaning ?? levelWord(level);
+  return `${meaning}. ${ENCOURAGEMENT[level]}`;
+}
+
+export function viewSentence(view: ScoreView): string {
+  if (view.provisional) {
+    return 'The first week is still in progress. A face appears once the week is complete.';
+  }
+  return scoreSentence(view.score);
+}
+
+// The floor shared by charts drawn together: low enough for every value, in steps of 20, and
+// never above 60 so that the level bands from "slipping" upwards stay in view.
+export function chartLowerBound(series: readonly (readonly (number | null)[])[]): number {
+  let lowest = Infinity;
+  for (const values of series) {
+    for (const value of values) {
+      if (value !== null && Number.isFinite(value) && value < lowest) lowest = value;
+    }
+  }
+  if (lowest === Infinity) return 0;
+  return Math.min(60, Math.max(0, Math.floor(lowest / 20) * 20));
+}
