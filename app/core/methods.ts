@@ -136,6 +136,9 @@ export interface CoreMethods {
   'scoring.rankMeDos': { args: { keepOpen?: readonly string[] }; result: readonly MeDoUrgency[] };
   'scoring.home': { args: { keepOpen?: readonly string[] }; result: HomeAnswer };
 
+  // The one-tap amounts of a how-much check-in, smallest first.
+  'scoring.quickAmounts': { args: { measure: MeasureArg }; result: readonly number[] };
+
   // The goal library and the example plan: fixed tables, nothing read from the session.
   'goals.library': { args: NoArgs; result: readonly LibraryGoal[] };
   // null when no library goal has that id.

@@ -3,8 +3,9 @@
 namespace tovrika::api {
 
 Status registerAllMethods(Registry& registry) {
-  for (auto add : {registerCoreMethods, registerDateMethods, registerCheckMethods,
-                   registerPlanMethods, registerGoalMethods, registerScoringMethods}) {
+  for (auto add :
+       {registerCoreMethods, registerDateMethods, registerCheckMethods, registerPlanMethods,
+        registerGoalMethods, registerScoringMethods, registerQuickAmountMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -11,6 +11,7 @@ Status registerCheckMethods(Registry& registry);
 Status registerPlanMethods(Registry& registry);
 Status registerGoalMethods(Registry& registry);
 Status registerScoringMethods(Registry& registry);
+Status registerQuickAmountMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
