@@ -43,7 +43,7 @@ export function Face({ level, size = 40, title }: FaceProps) {
   const decorative = title === '';
   return (
     <svg
-      className={`face face-${level}`}
+      className={`face face-${level} viz-lvl-${level}`}
       width={size}
       height={size}
       viewBox="0 0 40 40"
