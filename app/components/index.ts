@@ -1,3 +1,22 @@
 // The controls every screen shares.
+export { AgreeScale } from './AgreeScale';
+export type { AgreeScaleProps } from './AgreeScale';
+export { CheckBox } from './CheckBox';
+export type { CheckBoxProps } from './CheckBox';
+export { ConfirmTwiceButton, confirmWindowMs } from './ConfirmTwiceButton';
+export type { ConfirmTwiceButtonProps } from './ConfirmTwiceButton';
 export { Dialog } from './Dialog';
 export type { DialogProps } from './Dialog';
+export { FacePicker } from './FacePicker';
+export type { FacePickerProps } from './FacePicker';
+export { ScorecardChips } from './ScorecardChips';
+export type { ScorecardChipsProps } from './ScorecardChips';
+export { ScorecardStripe } from './ScorecardStripe';
+export type { ScorecardStripeProps } from './ScorecardStripe';
+export { Segmented } from './Segmented';
+export type { SegmentedOption, SegmentedProps } from './Segmented';
+export { StepDots } from './StepDots';
+export type { StepDotsProps } from './StepDots';
+export { Stepper } from './Stepper';
+export type { StepperProps } from './Stepper';
+export { Toasts } from './Toasts';
