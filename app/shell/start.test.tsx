@@ -16,11 +16,11 @@ describe('start', () => {
     await act(() => start(root, load));
   }
 
-  it('draws the product name and the version the core reports', async () => {
+  it('draws the frame around the first page', async () => {
     // The tests' set-up has already loaded the real core.
     await startWith(() => Promise.resolve(ok(undefined)));
-    expect(screen.getByRole('heading', { level: 1, name: 'Tovrika' })).toBeDefined();
-    expect(root.querySelector('#core-version')?.textContent).toBe('Version 0.1.0');
+    expect(screen.getByRole('navigation', { name: 'Main' })).toBeDefined();
+    expect(screen.getByRole('main').id).toBe('main');
   });
 
   it('shows only the reason when the core cannot load', async () => {

@@ -1,6 +1,6 @@
 // The question of which of two plans to keep. It closes only by choosing, so it offers no
 // close button and ignores Escape; the shell places it over the page while a question waits.
-import { useId } from 'react';
+import { Dialog } from '../components';
 import { callJson } from '../core';
 import type { Plan } from '../plan';
 import { savePlanAsFile } from './planFile';
@@ -77,19 +77,17 @@ export function PlanSummary(props: { readonly plan: Plan; readonly fileName: str
 export function ChoiceContent(props: { readonly choice: Choice }) {
   const { choice } = props;
   const words = choiceWords[choice.reason];
-  const titleId = useId();
-  const bodyId = useId();
   return (
-    <div role="alertdialog" aria-modal="true" aria-labelledby={titleId} aria-describedby={bodyId}>
-      <h2 id={titleId}>{words.title}</h2>
-      <p id={bodyId}>{words.body}</p>
+    <Dialog title={words.title} role="alertdialog" wide className="choice-dialog">
+      <p>{words.body}</p>
       <div className="choice-sides">
         {(['other', 'here'] as const).map((side) => (
-          <section key={side} aria-label={words.side[side]}>
+          <section key={side} aria-label={words.side[side]} className="choice-side">
             <h3>{words.side[side]}</h3>
             <PlanSummary plan={choice[side]} fileName={fileNames[side]} />
             <button
               type="button"
+              className="btn btn-primary"
               onClick={() => {
                 choice.pick(side);
               }}
@@ -99,7 +97,7 @@ export function ChoiceContent(props: { readonly choice: Choice }) {
           </section>
         ))}
       </div>
-    </div>
+    </Dialog>
   );
 }
 

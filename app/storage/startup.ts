@@ -55,23 +55,6 @@ function firstRoute(options: StartOptions): Route {
   return parseAddress(location.hash) ?? routeOf(options.fresh === true ? 'start' : 'home');
 }
 
-// The back and forward buttons and typed addresses move the page; a name that is no page
-// leaves the page where it is.
-function followAddress(): () => void {
-  const follow = () => {
-    const route = parseAddress(location.hash);
-    const now = planStore().getState().route;
-    if (route === null || (route.name === now.name && route.id === now.id)) return;
-    setState({ route, checkInFor: null, meDoForm: null });
-  };
-  window.addEventListener('hashchange', follow);
-  window.addEventListener('popstate', follow);
-  return () => {
-    window.removeEventListener('hashchange', follow);
-    window.removeEventListener('popstate', follow);
-  };
-}
-
 // Hidden may be the last moment the page gets: a pending write goes out now.
 function flushWhenHidden(): () => void {
   const onHide = () => {
@@ -134,12 +117,9 @@ export function startUp(options: StartOptions = readStartOptions()): void {
     // For tests and tools driving the page from outside: the store and its actions.
     window.__TOVRIKA_STORE__ = Object.freeze({ ...planStore(), actions });
   }
-  run.uninstall.push(
-    installChangeHook(),
-    followAddress(),
-    flushWhenHidden(),
-    installStorageEvents(),
-  );
+  // The address and history are followed by the app frame, which is there for as long as
+  // there is a page to move.
+  run.uninstall.push(installChangeHook(), flushWhenHidden(), installStorageEvents());
   try {
     history.scrollRestoration = 'manual';
   } catch {

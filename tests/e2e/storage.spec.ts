@@ -13,7 +13,7 @@ test.beforeEach(async ({ context }) => {
 
 async function open(page: Page): Promise<void> {
   await page.goto('index.html');
-  await expect(page.locator('#core-version')).toHaveText('Version 0.1.0');
+  await expect(page.getByRole('navigation', { name: 'Main' })).toBeVisible();
 }
 
 // Runs store actions in the page: a new plan of the person's own, then a name for it.
@@ -43,13 +43,13 @@ interface StoreHandle {
 
 test('a change survives a reload', async ({ page }) => {
   await open(page);
-  await expect(page.getByRole('status')).toContainText('This is an example plan.');
+  await expect(page.locator('#main').getByRole('status')).toContainText('This is an example plan.');
   await startOwnPlan(page, 'Sam');
   // No waiting for the delayed write: leaving the page writes at once.
   await page.reload();
-  await expect(page.locator('#core-version')).toHaveText('Version 0.1.0');
+  await expect(page.getByRole('navigation', { name: 'Main' })).toBeVisible();
   expect(await shownName(page)).toBe('Sam');
-  await expect(page.getByRole('status')).toHaveCount(0);
+  await expect(page.locator('#main').getByRole('status')).toHaveCount(0);
 });
 
 test('a second tab sees the first tab’s write', async ({ context }) => {
@@ -69,7 +69,10 @@ test('unreadable text under the plan key is set aside untouched and offered as a
     localStorage.setItem(key, '{"schema":2,"profile":"later"}');
   }, planKey);
   await page.reload();
-  const notice = page.getByRole('status').filter({ hasText: 'could not be opened' });
+  const notice = page
+    .locator('#main')
+    .getByRole('status')
+    .filter({ hasText: 'could not be opened' });
   await expect(notice).toHaveText(
     'A plan in this browser could not be opened by this version of Tovrika. It was set aside untouched.Save it as a file',
   );

@@ -49,6 +49,36 @@ void webProcessEnded(WebKitWebView* view, WebKitWebProcessTerminationReason reas
   }
 }
 
+// Closing the window must not lose the page's last change, which it saves a fraction of a second
+// after the change. WebKit tells the page it is going away only as it tears it down, too late
+// for what the page writes then to be kept. So closing first tells the page itself, with the
+// event a browser sends a page that is leaving (the page saves on it), and waits for that to
+// finish; only then is the page asked to close, and it closes the window through the view's
+// "close" signal. A page that does not answer, or a second request to close, closes the window
+// at once.
+constexpr const char* kPageLeaving =
+    "window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));";
+
+void pageHasSaved(GObject* source, GAsyncResult* result, gpointer) {
+  auto* view = WEBKIT_WEB_VIEW(source);
+  JSCValue* value = webkit_web_view_evaluate_javascript_finish(view, result, nullptr);
+  if (value != nullptr) g_object_unref(value);
+  webkit_web_view_try_close(view);
+}
+
+gboolean deleteRequested(GtkWidget* window, GdkEvent*, gpointer) {
+  WebKitWebView* view = mainWebView(window);
+  if (g_object_get_data(G_OBJECT(window), "tovrika-closing") != nullptr ||
+      !webkit_web_view_get_is_web_process_responsive(view)) {
+    return FALSE;
+  }
+  g_object_set_data(G_OBJECT(window), "tovrika-closing", GINT_TO_POINTER(1));
+  gtk_widget_hide(window);
+  webkit_web_view_evaluate_javascript(view, kPageLeaving, -1, nullptr, nullptr, nullptr,
+                                      pageHasSaved, nullptr);
+  return TRUE;
+}
+
 void closeRequested(WebKitWebView* view, gpointer) {
   gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
 }
@@ -91,6 +121,7 @@ GtkWidget* createMainWindow(GtkApplication* application, const MainWindowOptions
   WebKitWebView* view = createWebView(options);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_object_set_data(G_OBJECT(window), "tovrika-web-view", view);
+  g_signal_connect(window, "delete-event", G_CALLBACK(deleteRequested), nullptr);
   webkit_web_view_load_uri(view, options.startAddress.c_str());
   gtk_widget_show_all(window);
   return window;

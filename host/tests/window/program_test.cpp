@@ -59,9 +59,12 @@ Finished runProgram(const char* program, std::initializer_list<std::string> argu
   return finished;
 }
 
-// Runs the probe with this script and gives its report.
-json probe(const std::string& script) {
-  const auto finished = runProgram(TOVRIKA_PROBE, {script});
+// Runs the probe with this script and gives its report; a start object is handed to the page
+// before its own scripts run.
+json probe(const std::string& script, const std::string& startObject = "") {
+  const auto finished = startObject.empty()
+                            ? runProgram(TOVRIKA_PROBE, {script})
+                            : runProgram(TOVRIKA_PROBE, {"--start-with=" + startObject, script});
   EXPECT_EQ(finished.status, 0) << finished.err;
   auto report = json::parse(finished.out, nullptr, false);
   EXPECT_TRUE(report.is_object()) << "no report: " << finished.out << finished.err;
@@ -113,6 +116,40 @@ TEST_F(RealPage, KeepsLocalStorageAfterTheProgramClosesAndStartsAgain) {
   EXPECT_EQ(probe(R"(return localStorage.getItem("tovrika.plan.v1");)")["result"],
             R"({"version":1})");
   EXPECT_TRUE(std::filesystem::is_directory(home_.path() / ".local/share/tovrika"));
+}
+
+// The page's store, once the start-up has published it.
+constexpr const char* kStore = R"(
+      for (let tries = 0; tries < 200 && !window.__TOVRIKA_STORE__; ++tries) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const store = window.__TOVRIKA_STORE__;)";
+
+TEST_F(RealPage, KeepsAChangeMadeJustBeforeTheWindowCloses) {
+  // The window closes as soon as the script returns: well inside the page's wait before saving.
+  const auto changed = probe(std::string(kStore) + R"(
+      store.actions.startFresh();
+      store.actions.setProfile({ name: "Sam" });
+      const goal = store.actions.addGoalFromDraft({
+        name: "Get regular exercise", want: "Move for half an hour most days.",
+        why: "More energy.", area: "My Body",
+        scorecardId: "healthy", rhythm: "daily", weeks: 8,
+        measures: [{ kind: "howOften", label: "Days I exercised", period: "week", role: "do",
+                     target: 4, unit: "days" }] });
+      if (!goal.ok) return goal.error;
+      const measure = store.getState().data.measures.find((m) => m.goalId === goal.value.id);
+      const checkedIn = store.actions.checkIn(measure.id, 1);
+      return checkedIn.ok ? measure.id : checkedIn.error;)",
+                             R"({"expose": true})");
+  ASSERT_TRUE(changed["result"].is_string()) << changed.dump();
+  const std::string measureId = changed["result"];
+
+  const auto reopened = probe(std::string(kStore) + R"(
+      const plan = store.getState().data;
+      return { name: plan.profile.name, checkIns: plan.checkIns.slice(0, 3).map((c) => [c.measureId, c.value]) };)",
+                              R"({"expose": true})");
+  EXPECT_EQ(reopened["result"],
+            (json{{"name", "Sam"}, {"checkIns", json::array({json::array({measureId, 1})})}}));
 }
 
 TEST_F(RealPage, SavesThroughTheBridgeIntoDownloads) {
