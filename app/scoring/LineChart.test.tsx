@@ -135,6 +135,16 @@ describe('LineChart', () => {
     expect(radii).toEqual(['3', '3', '3', '3', '3', '3', '3', '3', '3', '4.5']);
   });
 
+  it('keeps only the last dot beyond 16 weeks, and a dot for a week standing alone', () => {
+    const labels = Array.from({ length: 20 }, (_, i) => `W${i + 1}`);
+    const values = labels.map((_, i) => (i === 2 ? null : 60 + i));
+    values[1] = 61;
+    values[0] = null;
+    render(<LineChart name="Long" labels={labels} series={[{ id: 's', name: 'S', values }]} />);
+    const radii = [...document.querySelectorAll('.chart-dot')].map((d) => d.getAttribute('r'));
+    expect(radii).toEqual(['3', '4.5']);
+  });
+
   it('draws a target inside the scale and leaves one outside out', () => {
     const { rerender } = render(
       <LineChart name="Runs" labels={['a', 'b']} series={[you]} target={120} />,
