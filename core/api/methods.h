@@ -12,6 +12,7 @@ Status registerPlanMethods(Registry& registry);
 Status registerGoalMethods(Registry& registry);
 Status registerScoringMethods(Registry& registry);
 Status registerQuickAmountMethods(Registry& registry);
+Status registerReaderMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

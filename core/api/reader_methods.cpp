@@ -1,0 +1,37 @@
+#include "api/methods.h"
+#include "goals/reader/reader.h"
+#include "plan/records.h"
+
+namespace tovrika::api {
+namespace {
+
+// Both methods read on every keystroke of the goal builder, so they never refuse: text
+// that is missing or not text reads as empty, and a hint that is not a scorecard id is
+// no hint at all.
+std::string textOrEmpty(const Json& args, const char* name) {
+  auto found = args.is_object() ? args.find(name) : args.end();
+  return found != args.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+std::optional<std::string> hintOf(const Json& args) {
+  auto found = args.is_object() ? args.find("scorecardId") : args.end();
+  if (found == args.end() || !found->is_string()) return std::nullopt;
+  return found->get<std::string>();
+}
+
+Result<Json> readSentence(const Json& args) {
+  return plan::toJson(goals::reader::readSentence(textOrEmpty(args, "sentence"), hintOf(args)));
+}
+
+Result<Json> topicTags(const Json& args) {
+  return Json(goals::reader::topicTags(textOrEmpty(args, "text"), hintOf(args)));
+}
+
+}  // namespace
+
+Status registerReaderMethods(Registry& registry) {
+  if (auto status = registry.add("goals.readSentence", readSentence); !status.ok()) return status;
+  return registry.add("goals.topicTags", topicTags);
+}
+
+}  // namespace tovrika::api

@@ -1,0 +1,313 @@
+#include "goals/reader/wording.h"
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include "goals/reader/patterns.h"
+#include "support/text.h"
+
+namespace tovrika::goals::reader {
+namespace {
+
+using Words = std::set<std::string, std::less<>>;
+
+const char* const kNumberWords =
+    "zero|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|thirteen|fourteen|"
+    "fifteen|sixteen|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|sixty|seventy|"
+    "eighty|ninety";
+
+const char* const kMonthPattern =
+    R"((?:jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\b)";
+
+Words withNumberWords(std::initializer_list<const char*> words) {
+  Words out(words.begin(), words.end());
+  std::string all = kNumberWords;
+  std::size_t from = 0;
+  while (from <= all.size()) {
+    std::size_t bar = all.find('|', from);
+    if (bar == std::string::npos) bar = all.size();
+    out.insert(all.substr(from, bar - from));
+    from = bar + 1;
+  }
+  return out;
+}
+
+const Words& nameStopWords() {
+  static const Words words = withNumberWords(
+      {"a",    "an",    "the",  "my", "to",   "for",  "of",   "at", "in",    "on",
+       "with", "and",   "or",   "by", "from", "than", "is",   "me", "about", "least",
+       "per",  "every", "each", "i",  "so",   "that", "more", "no", "under", "over"});
+  return words;
+}
+
+const Words& connectingWords() {
+  static const Words words = withNumberWords(
+      {"to",        "for",      "of",      "at",       "in",      "on",     "with",    "by",
+       "from",      "toward",   "towards", "into",     "onto",    "upon",   "through", "during",
+       "including", "between",  "among",   "against",  "without", "within", "across",  "along",
+       "behind",    "beside",   "besides", "above",    "below",   "inside", "outside", "past",
+       "via",       "before",   "after",   "until",    "till",    "since",  "about",   "around",
+       "over",      "under",    "near",    "than",     "per",     "as",     "like",    "and",
+       "or",        "but",      "so",      "because",  "while",   "when",   "if",      "unless",
+       "though",    "although", "where",   "that",     "which",   "who",    "whose",   "then",
+       "plus",      "a",        "an",      "the",      "my",      "our",    "your",    "his",
+       "her",       "their",    "its",     "this",     "these",   "those",  "some",    "any",
+       "every",     "each",     "no",      "more",     "less",    "fewer",  "another", "other",
+       "well",      "enough",   "again",   "together", "instead", "just",   "even",    "really",
+       "very",      "too",      "also"});
+  return words;
+}
+
+const Words& clauseWords() {
+  static const Words words = {"who", "whose",  "which",  "that",     "because", "while", "when",
+                              "if",  "unless", "though", "although", "where",   "since", "until"};
+  return words;
+}
+
+const Words& ingNouns() {
+  static const Words words = {"evening",  "morning",    "thing",    "something", "anything",
+                              "nothing",  "everything", "spring",   "string",    "wedding",
+                              "building", "ceiling",    "clothing", "meeting"};
+  return words;
+}
+
+const Words& comparisonWords() {
+  static const Words words = {"more",   "less",  "better", "earlier", "longer",
+                              "faster", "often", "daily",  "again"};
+  return words;
+}
+
+bool isIn(const Words& words, std::string_view word) {
+  return words.find(word) != words.end();
+}
+
+bool isLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         static_cast<unsigned char>(c) >= 0x80;  // letters of other alphabets
+}
+
+// Without its leading "(", quotes and apostrophes and its trailing ")", quotes, apostrophes,
+// commas, semicolons and colons; letter case kept.
+std::string stripped(std::string_view word) {
+  std::size_t begin = 0;
+  while (begin < word.size() &&
+         std::string_view("(\"'").find(word[begin]) != std::string_view::npos) {
+    ++begin;
+  }
+  std::size_t end = word.size();
+  while (end > begin && std::string_view(")\"',;:").find(word[end - 1]) != std::string_view::npos) {
+    --end;
+  }
+  return std::string(word.substr(begin, end - begin));
+}
+
+std::string bareForm(std::string_view word) {
+  return text::lower(stripped(word));
+}
+
+bool isNumberLike(const std::string& bare) {
+  static const std::regex re = compile(R"(^\$?[\d.,]+%?$)");
+  return std::regex_match(bare, re);
+}
+
+bool isBreakWord(std::string_view word) {
+  static const std::regex ing = compile("^[a-z]{2,}ing$");
+  const std::string bare = bareForm(word);
+  return isIn(connectingWords(), bare) || isNumberLike(bare) ||
+         (std::regex_match(bare, ing) && !isIn(ingNouns(), bare));
+}
+
+std::vector<std::string> tidy(const std::vector<std::string>& words) {
+  std::vector<std::string> out;
+  for (const std::string& word : words) {
+    std::string w = stripped(word);
+    if (std::any_of(w.begin(), w.end(), isLetterOrDigit)) out.push_back(std::move(w));
+  }
+  while (!out.empty()) {
+    const std::string last = text::lower(out.back());
+    if (!isIn(nameStopWords(), last) && !isNumberLike(last)) break;
+    out.pop_back();
+  }
+  return out;
+}
+
+std::vector<std::string> splitAtSpaces(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (true) {
+    std::size_t at = text.find(' ', from);
+    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    from = at + 1;
+  }
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& word : words) {
+    if (!out.empty()) out += ' ';
+    out += word;
+  }
+  return out;
+}
+
+std::string capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text;
+}
+
+bool isAbbreviation(const std::string& word) {
+  if (word.size() <= 1) return false;
+  bool capital = false;
+  for (char c : word) {
+    if (c >= 'a' && c <= 'z') return false;
+    if (c >= 'A' && c <= 'Z') capital = true;
+  }
+  return capital;
+}
+
+// The first letter in lower case, unless the text opens with "I", "I'..." or an abbreviation.
+std::string lowered(std::string text) {
+  const std::string first = text.substr(0, text.find(' '));
+  if (first == "I" || first.rfind("I'", 0) == 0 || isAbbreviation(first)) return text;
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
+  return text;
+}
+
+std::string beforeCut(const std::string& text, const std::regex& cut) {
+  std::smatch m;
+  if (!std::regex_search(text, m, cut)) return text;
+  return text.substr(0, static_cast<std::size_t>(m.position(0)));
+}
+
+std::string clauseCut() {
+  return std::string(
+             R"([;:]|,(?!\d)|\.\s|\s(?:so that|so i|because|since|in order)\b|\s(?:before|until|till|within)\s|)") +
+         R"(\sby\s+(?:the end|the start|end of|next|this|early|mid|late|christmas|spring|summer|fall|autumn|winter|)" +
+         kMonthPattern + R"(|\d))";
+}
+
+const std::regex& shortCut() {
+  static const std::regex re =
+      compile(clauseCut() + R"(|\sin\s+(?:)" + kMonthPattern + "|\\d)", true);
+  return re;
+}
+
+const std::regex& longCut() {
+  static const std::regex re = [] {
+    const std::string amount = std::string(R"(\$?(?:\d[\d,.]*|)") + kNumberWords + ")";
+    const std::string unit =
+        R"((?:times?|days?|nights?|mornings?|evenings?|weekends?|minutes?|mins?|hours?|hrs?|steps|miles?|km|dollars?|bucks|weeks?|months?|years?|percent|x|a|per|or)\b)";
+    return compile(
+        clauseCut() +
+            R"(|\sfrom\s+\$?\d|\s(?:at least|no more than|not more than|at most|less than|fewer than|more than|under|below)\s+)" +
+            amount + R"(|\sfor\s+(?:)" + amount + R"(|a |an |half)|\s)" + amount + R"(\s+)" + unit +
+            R"(|\s\$\d|\s\d+%|\s(?:once|twice|every|each|per|daily|weekly|nightly)\b|\san?\s+(?:day|week|month|night)\b)",
+        true);
+  }();
+  return re;
+}
+
+}  // namespace
+
+std::string cleanSentence(std::string_view raw) {
+  std::string s = oneLineOfSpaces(raw);
+  std::size_t begin = 0;
+  while (begin < s.size() && std::string_view("\"' ").find(s[begin]) != std::string_view::npos) {
+    ++begin;
+  }
+  std::size_t end = s.size();
+  while (end > begin && std::string_view("\"' .!?;,:").find(s[end - 1]) != std::string_view::npos) {
+    --end;
+  }
+  s = s.substr(begin, end - begin);
+  static const std::regex leadIn = compile(
+      R"(^(?:(?:and|so|well|ok|okay|please|goal:)\s+)*(?:i(?:'d|'m|'ll|\s+would|\s+am|\s+will|\s+really|\s+just|\s+also)*\s+(?:want|like|love|need|wish|hope|plan|going|trying|try|intend|aim)\s+to\s+|i(?:'ll|\s+will|\s+should|\s+must|\s+wanna|\s+want|\s+need)\s+|my (?:big |main |next )?goal is (?:to\s+)?|the goal is (?:to\s+)?|help me (?:to\s+)?|try(?:ing)? to\s+|to\s+))",
+      true);
+  for (int round = 0; round < 3; ++round) {
+    std::smatch m;
+    if (!std::regex_search(s, m, leadIn) || m.length(0) == 0) break;
+    s = text::trim(s.substr(static_cast<std::size_t>(m.length(0))));
+  }
+  if (s.size() > 3 &&
+      std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
+      std::none_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    s = text::lower(s);
+  }
+  if (text::length(s) > kLongestSentence) {
+    s = text::cut(s, kLongestSentence);
+    static const std::regex lastPartialWord = compile(R"(\s+\S*$)");
+    s = std::regex_replace(s, lastPartialWord, "");
+    s = text::cut(s, kLongestSentence);
+  }
+  return s;
+}
+
+std::vector<std::string> shortenWords(const std::vector<std::string>& words, std::size_t n) {
+  if (words.size() <= n) return tidy(words);
+  for (std::size_t k = n; k >= 2; --k) {
+    if (!isBreakWord(words[k])) continue;
+    std::vector<std::string> list =
+        tidy(std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(k)));
+    for (std::size_t i = 2; i < list.size(); ++i) {
+      if (isIn(clauseWords(), bareForm(list[i]))) {
+        list.resize(i);
+        break;
+      }
+    }
+    while (list.size() > 2) {
+      const std::string bare = bareForm(list.back());
+      if (!isIn(connectingWords(), bare) && !isNumberLike(bare)) break;
+      list.pop_back();
+    }
+    list = tidy(list);
+    if (list.size() >= 2) return list;
+  }
+  return tidy(std::vector<std::string>(words.begin(), words.begin() + static_cast<long>(n)));
+}
+
+std::string goalName(const std::string& cleaned) {
+  if (cleaned.empty()) return "My new goal";
+  static const std::regex haveLimit = compile(
+      "^have (?=(?:no more than|not more than|at most|fewer than|less than|under)\\b)", true);
+  const std::string t =
+      std::regex_replace(cleaned, haveLimit, "", std::regex_constants::format_first_only);
+  std::vector<std::string> words = tidy(splitAtSpaces(beforeCut(t, shortCut())));
+  if (words.size() > 6) {
+    std::vector<std::string> longer = shortenWords(tidy(splitAtSpaces(beforeCut(t, longCut()))), 6);
+    words = longer.size() >= 2 ? longer : shortenWords(words, 6);
+  }
+  for (std::string& word : words) word = text::cut(word, 24);
+  while (words.size() > 2 && text::length(joined(words)) > 60) {
+    words = shortenWords(words, words.size() - 1);
+  }
+  if (words.empty()) return "My new goal";
+  if (words.size() == 1) {
+    const std::vector<std::string> all = splitAtSpaces(t);
+    if (all.size() >= 2 && bareForm(words[0]) == bareForm(all[0]) &&
+        isIn(comparisonWords(), bareForm(all[1]))) {
+      return capitalised(words[0] + " " + bareForm(all[1]));
+    }
+    return "Work on " + lowered(words[0]);
+  }
+  return capitalised(joined(words));
+}
+
+std::string goalWant(const std::string& cleaned) {
+  if (cleaned.empty()) return "";
+  std::vector<std::string> pieces;
+  for (const std::string& piece : splitAtSpaces(cleaned)) {
+    if (!piece.empty()) pieces.push_back(piece);
+  }
+  if (pieces.size() == 1) return "I want to work on " + lowered(cleaned) + ".";
+  static const std::regex startsWithI = compile(R"(^i\b)", true);
+  static const std::regex startsWithWant =
+      compile(R"(^(?:more|less|fewer|better|a|an|the|my|some|no|enough)\b)", true);
+  if (std::regex_search(cleaned, startsWithI)) return capitalised(cleaned) + ".";
+  if (std::regex_search(cleaned, startsWithWant)) return "I want " + lowered(cleaned) + ".";
+  return "I want to " + lowered(cleaned) + ".";
+}
+
+}  // namespace tovrika::goals::reader

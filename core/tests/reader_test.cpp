@@ -1,0 +1,307 @@
+#include "goals/reader/reader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/door.h"
+#include "plan/dates.h"
+
+namespace tovrika::goals::reader {
+namespace {
+
+using plan::DraftMeasure;
+
+class Reader : public ::testing::Test {
+ protected:
+  void SetUp() override { dates::setTodayOverride("2025-03-04"); }
+  void TearDown() override { dates::setTodayOverride(std::nullopt); }
+};
+
+DraftMeasure m(const char* kind, const char* role, const char* label, const char* unit,
+               const char* period, double target, std::optional<double> start = std::nullopt) {
+  DraftMeasure out;
+  out.kind = kind;
+  out.role = role;
+  out.label = label;
+  out.unit = unit;
+  out.period = period;
+  out.target = target;
+  out.start = start;
+  return out;
+}
+
+const DraftMeasure kDefault = m("howOften", "do", "Days I worked on this", "days", "week", 3);
+
+struct DraftRow {
+  int line;
+  const char* sentence;
+  std::optional<std::string> hint;
+  const char* scorecardId;
+  const char* area;
+  const char* name;
+  std::optional<std::string> libraryId;
+  double weeks;
+  const char* rhythm;
+  std::vector<DraftMeasure> measures;
+  const char* firstAction = nullptr;  // unchecked when null
+  const char* want = nullptr;         // unchecked when null
+};
+
+void expectDraft(const DraftRow& row) {
+  SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);
+  const plan::GoalDraft draft = readSentence(row.sentence, row.hint);
+  EXPECT_EQ(draft.scorecardId, row.scorecardId);
+  EXPECT_EQ(draft.area, row.area);
+  EXPECT_EQ(draft.name, row.name);
+  EXPECT_EQ(draft.libraryId, row.libraryId);
+  EXPECT_EQ(draft.weeks, row.weeks);
+  EXPECT_EQ(draft.rhythm, row.rhythm);
+  EXPECT_EQ(draft.why, "");
+  EXPECT_FALSE(draft.alsoIn.has_value());
+  EXPECT_FALSE(draft.communityId.has_value());
+  if (row.firstAction) {
+    EXPECT_EQ(draft.firstAction, std::optional<std::string>(row.firstAction));
+  }
+  if (row.want) {
+    EXPECT_EQ(draft.want, row.want);
+  }
+  ASSERT_EQ(draft.measures.size(), row.measures.size());
+  for (std::size_t i = 0; i < row.measures.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "measure " << i);
+    const DraftMeasure& got = draft.measures[i];
+    const DraftMeasure& want = row.measures[i];
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.role, want.role);
+    EXPECT_EQ(got.label, want.label);
+    EXPECT_EQ(got.unit, want.unit);
+    EXPECT_EQ(got.period, want.period);
+    EXPECT_DOUBLE_EQ(got.target, want.target);
+    EXPECT_EQ(got.start, want.start);
+  }
+}
+
+TEST_F(Reader, TheQuickExamples) {
+  const DraftRow rows[] = {
+      {__LINE__,
+       "Walk 10,000 steps a day",
+       std::nullopt,
+       "healthy",
+       "My Body",
+       "Walk 10,000 steps a day",
+       "h-walk-daily-steps",
+       12,
+       "daily",
+       {m("howMuch", "do", "Steps per day", "steps", "day", 10000)},
+       "Check how many steps I take on a normal day",
+       "I want to walk 10,000 steps a day."},
+      {__LINE__,
+       "Be in bed by 10:30 five nights a week",
+       std::nullopt,
+       "healthy",
+       "My Mind",
+       "Be in bed",
+       "h-bed-on-time",
+       12,
+       "daily",
+       {m("howOften", "do", "Nights in bed on time", "nights", "week", 5),
+        m("howItFeels", "get", "How rested I feel", "rating", "week", 80)},
+       "Set a phone alarm for 30 minutes before bedtime"},
+      {__LINE__,
+       "Keep drinks to four a week",
+       std::nullopt,
+       "healthy",
+       "Feed Me",
+       "Keep drinks to four a week",
+       std::nullopt,
+       12,
+       "twiceWeekly",
+       {m("stayUnder", "do", "Drinks this week", "drinks", "week", 4)},
+       "Count my drinks in a normal week"},
+      {__LINE__,
+       "Call Mom twice a week",
+       std::nullopt,
+       "people",
+       "Family",
+       "Call Mom twice a week",
+       "p-call-family",
+       12,
+       "twiceWeekly",
+       {m("howOften", "do", "Calls to family", "calls", "week", 2)},
+       "Pick two regular times each week for a call"},
+      {__LINE__,
+       "Host a dinner by December",
+       std::nullopt,
+       "people",
+       "Friends",
+       "Host a dinner",
+       "p-host-a-meal",
+       39,
+       "weekly",
+       {m("doneOrNot", "do", "Get-together hosted", "done", "week", 1)},
+       "Pick a date and text three friends"},
+      {__LINE__,
+       "Save 1,500 dollars for surprises",
+       std::nullopt,
+       "money",
+       "Save",
+       "Save 1,500 dollars for surprises",
+       std::nullopt,
+       12,
+       "weekly",
+       {m("howMuch", "do", "Dollars saved this week", "dollars", "week", 125),
+        m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 1500, 0.0)},
+       "Choose the day each week I will move money into savings"},
+      {__LINE__,
+       "Finish my certificate by June",
+       std::nullopt,
+       "better",
+       "Learn",
+       "Finish my certificate",
+       std::nullopt,
+       13,
+       "weekly",
+       {m("doneOrNot", "do", "Finish my certificate", "done", "week", 1)},
+       "Write down the first small step"},
+      {__LINE__,
+       "Be happier",
+       std::nullopt,
+       "healthy",
+       "My Body",
+       "Be happier",
+       std::nullopt,
+       12,
+       "twiceWeekly",
+       {kDefault, m("howItFeels", "get", "How happy I feel", "rating", "week", 80)},
+       "Choose a day and time to start",
+       "I want to be happier."},
+      {__LINE__,
+       "Be 80% happy with my job",
+       std::nullopt,
+       "better",
+       "Work",
+       "Feel good about my job",
+       std::nullopt,
+       12,
+       "twiceWeekly",
+       {kDefault, m("howItFeels", "get", "How I feel about my job", "rating", "week", 80)}},
+      {__LINE__,
+       "Lose 10 pounds by the end of the year",
+       std::nullopt,
+       "healthy",
+       "My Body",
+       "Lose 10 pounds",
+       std::nullopt,
+       43,
+       "twiceWeekly",
+       {kDefault, m("moveNumber", "get", "Pounds lost so far", "pounds", "week", 10, 0.0)}},
+      {__LINE__,
+       "",
+       std::nullopt,
+       "healthy",
+       "My Body",
+       "My new goal",
+       std::nullopt,
+       12,
+       "twiceWeekly",
+       {kDefault},
+       "Choose a day and time to start",
+       ""},
+      {__LINE__,
+       "Walk every day",
+       "money",
+       "money",
+       "Earn",
+       "Walk every day",
+       std::nullopt,
+       12,
+       "daily",
+       {m("howOften", "do", "Days I walked", "days", "week", 7)}},
+      {__LINE__,
+       "Walk every day",
+       std::nullopt,
+       "healthy",
+       "My Body",
+       "Walk every day",
+       "h-walk-daily-steps",
+       12,
+       "daily",
+       {m("howMuch", "do", "Steps per day", "steps", "day", 7000)},
+       "Check how many steps I take on a normal day"},
+  };
+  for (const DraftRow& row : rows) expectDraft(row);
+}
+
+TEST_F(Reader, AHintThatIsNoScorecardIsIgnored) {
+  EXPECT_EQ(readSentence("Call Mom twice a week", "nonsense").scorecardId, "people");
+  EXPECT_EQ(readSentence("Call Mom twice a week", "better").scorecardId, "better");
+}
+
+TEST_F(Reader, TheSameSentenceGivesTheSameDraft) {
+  EXPECT_EQ(readSentence("Run 3 times a week by summer"),
+            readSentence("Run 3 times a week by summer"));
+}
+
+TEST(TopicTags, StrongestFirstTiesInRuleOrder) {
+  struct Row {
+    int line;
+    const char* text;
+    std::optional<std::string> scorecardId;
+    std::vector<std::string> tags;
+  };
+  const Row rows[] = {
+      {__LINE__, "Call Mom twice a week", std::nullopt, {"family", "reachout"}},
+      {__LINE__, "Walk and run, walking with friends", std::nullopt, {"movement", "friends"}},
+      {__LINE__, "Walk and run, walking with friends", "healthy", {"movement"}},
+      {__LINE__, "Sleep well and meditate", std::nullopt, {"sleep", "stress"}},
+      {__LINE__, "Spend more time with my kids", std::nullopt, {"family"}},  // no spending here
+      {__LINE__, "Spend less on takeout", std::nullopt, {"spending", "food"}},
+      {__LINE__, "Book a trip", std::nullopt, {}},
+      {__LINE__, "Read a book", std::nullopt, {"reading"}},
+      {__LINE__, "Run a 10k", std::nullopt, {"movement"}},
+      {__LINE__, "", std::nullopt, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.text);
+    EXPECT_EQ(topicTags(row.text, row.scorecardId), row.tags);
+  }
+}
+
+TEST(Stem, EachStepOnTheOneBefore) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"stories", "story"}, {"walks", "walk"},  {"glass", "glas"},     {"quickly", "quick"},
+      {"walking", "walk"},  {"running", "run"}, {"saved", "sav"},      {"save", "sav"},
+      {"bed", "bed"},       {"family", "fami"}, {"dinners", "dinner"}, {"pies", "pie"},
+  };
+  for (const auto& [word, stemmed] : rows) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(stem(word), stemmed);
+  }
+  EXPECT_EQ(stems("I want to walk 10,000 steps every day"),
+            (std::vector<std::string>{"step", "walk"}));
+}
+
+TEST(ReaderDoor, ReadsSentencesAndTagsAndNeverRefusesText) {
+  auto ask = [](const char* method, const char* args) {
+    return nlohmann::json::parse(api::call(method, args));
+  };
+  dates::setTodayOverride("2025-03-04");
+  auto draft = ask("goals.readSentence", R"({"sentence":"Call Mom twice a week"})");
+  ASSERT_EQ(draft["ok"], true);
+  EXPECT_EQ(draft["value"]["libraryId"], "p-call-family");
+  auto empty = ask("goals.readSentence", R"({"sentence":42,"scorecardId":7})");
+  ASSERT_EQ(empty["ok"], true);
+  EXPECT_EQ(empty["value"]["name"], "My new goal");
+  EXPECT_EQ(empty["value"]["scorecardId"], "healthy");
+  auto hinted = ask("goals.readSentence", R"({"sentence":"Walk every day","scorecardId":"money"})");
+  EXPECT_EQ(hinted["value"]["area"], "Earn");
+  auto tags = ask("goals.topicTags", R"({"text":"Call Mom. Walk daily","scorecardId":"people"})");
+  EXPECT_EQ(tags["value"], nlohmann::json::array({"family", "reachout"}));
+  EXPECT_EQ(ask("goals.topicTags", "{}")["value"], nlohmann::json::array());
+  dates::setTodayOverride(std::nullopt);
+}
+
+}  // namespace
+}  // namespace tovrika::goals::reader

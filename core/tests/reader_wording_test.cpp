@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "goals/reader/wording.h"
+#include "support/text.h"
+
+namespace tovrika::goals::reader {
+namespace {
+
+TEST(CleanSentence, DropsLeadInsQuotesAndShouting) {
+  struct Row {
+    int line;
+    const char* raw;
+    const char* cleaned;
+  };
+  const Row rows[] = {
+      {__LINE__, "I want to be a better listener", "be a better listener"},
+      {__LINE__, "  \"Walk   more!\"  ", "Walk more"},
+      {__LINE__,
+       "I\xE2\x80\x99"
+       "d really like to read more.",
+       "read more"},
+      {__LINE__, "So I will call mom", "call mom"},
+      {__LINE__, "my goal is to learn to cook simple healthy dinners for my family on weeknights",
+       "learn to cook simple healthy dinners for my family on weeknights"},
+      {__LINE__, "Goal: I want to try to run", "run"},  // lead-ins peeled up to three times
+      {__LINE__, "to to to to swim", "to swim"},
+      {__LINE__, "NOTICE THE GOOD", "notice the good"},
+      {__LINE__, "NASA", "nasa"},
+      {__LINE__, "ABC", "ABC"},  // three characters stay as typed
+      {__LINE__, "Run a 5K", "Run a 5K"},
+      {__LINE__, "?!...", ""},
+      {__LINE__, "Help me to sleep", "sleep"},
+      {__LINE__, "I'm going to journal", "journal"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line);
+    EXPECT_EQ(cleanSentence(row.raw), row.cleaned);
+  }
+}
+
+TEST(CleanSentence, LongTextEndsAtAWholeWordWithin240) {
+  std::string raw;
+  for (int i = 0; i < 60; ++i) raw += "walk ";
+  raw += "further";
+  const std::string cleaned = cleanSentence(raw);
+  EXPECT_LE(text::length(cleaned), kLongestSentence);
+  EXPECT_EQ(cleaned.substr(cleaned.size() - 4), "walk");
+  EXPECT_EQ(cleaned.size(), 239u);  // 48 whole words; the 49th was cut
+  const std::string unbroken(300, 'a');
+  EXPECT_EQ(cleanSentence(unbroken).size(), 240u);
+}
+
+TEST(GoalName, CutAtANaturalBreak) {
+  struct Row {
+    int line;
+    const char* raw;
+    const char* name;
+    const char* want;
+  };
+  const Row rows[] = {
+      {__LINE__, "I want to be a better listener", "Be a better listener",
+       "I want to be a better listener."},
+      {__LINE__, "Walk more", "Walk more", "I want to walk more."},
+      {__LINE__, "Read", "Work on read", "I want to work on read."},
+      {__LINE__, "Spend more quality time with my kids so that they know I care",
+       "Spend more quality time",
+       "I want to spend more quality time with my kids so that they know I care."},
+      {__LINE__, "Have no more than 3 drinks a week", "No more than 3 drinks",
+       "I want to have no more than 3 drinks a week."},
+      {__LINE__, "Keep my phone out of the bedroom at night, so I sleep better",
+       "Keep my phone out", nullptr},
+      {__LINE__, "NOTICE THE GOOD", "Notice the good", "I want to notice the good."},
+      {__LINE__, "my goal is to learn to cook simple healthy dinners for my family on weeknights",
+       "Learn to cook simple healthy dinners", nullptr},
+      {__LINE__, "Learn French by the end of the year", "Learn French", nullptr},
+      {__LINE__, "", "My new goal", ""},
+      {__LINE__, "... !!", "My new goal", ""},
+      {__LINE__, "Be in bed by 10:30 five nights a week", "Be in bed", nullptr},
+      {__LINE__, "Walk 10,000 steps a day", "Walk 10,000 steps a day", nullptr},
+      {__LINE__, "Run faster", "Run faster", nullptr},
+      {__LINE__, "Run, then rest", "Work on run", nullptr},
+      {__LINE__, "NASA", "Work on nasa", "I want to work on nasa."},
+      {__LINE__, "I sleep 8 hours", "I sleep 8 hours", "I sleep 8 hours."},
+      {__LINE__, "More sleep", "More sleep", "I want more sleep."},
+      {__LINE__, "Call Mom twice a week", "Call Mom twice a week",
+       "I want to call Mom twice a week."},
+      {__LINE__, "Save for a house in May", "Save for a house", nullptr},
+      {__LINE__, "Take a long walk with my dog around the lake after dinner every evening",
+       "Take a long walk", nullptr},
+      {__LINE__, "Supercalifragilisticexpialidocious words", "Supercalifragilisticexpi words",
+       nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.raw);
+    const std::string cleaned = cleanSentence(row.raw);
+    EXPECT_EQ(goalName(cleaned), row.name);
+    if (row.want) {
+      EXPECT_EQ(goalWant(cleaned), row.want);
+    }
+  }
+}
+
+TEST(GoalName, NeverLongerThanSixtyCharactersBeyondTwoWords) {
+  const std::string cleaned = cleanSentence(
+      "Photograph extraordinary architectural masterpieces throughout wonderful "
+      "neighbourhoods everywhere");
+  const std::string name = goalName(cleaned);
+  EXPECT_LE(name.size(), 60u) << name;
+}
+
+TEST(ShortenWords, StopsAtABreakWordAndDropsTheTail) {
+  const std::vector<std::string> words = {"Spend", "more", "quality", "time", "with", "my", "kids"};
+  EXPECT_EQ(shortenWords(words, 6), (std::vector<std::string>{"Spend", "more", "quality", "time"}));
+  EXPECT_EQ(shortenWords({"Read", "books"}, 6), (std::vector<std::string>{"Read", "books"}));
+  // No break word: the first n words.
+  EXPECT_EQ(shortenWords({"aa", "bb", "cc", "dd"}, 3),
+            (std::vector<std::string>{"aa", "bb", "cc"}));
+  // A clause word at position two or later ends the list.
+  EXPECT_EQ(shortenWords({"Find", "work", "that", "pays", "well", "for", "me"}, 5),
+            (std::vector<std::string>{"Find", "work"}));
+}
+
+}  // namespace
+}  // namespace tovrika::goals::reader
