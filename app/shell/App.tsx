@@ -13,7 +13,7 @@ import { useProposalRunner } from './proposalRunner';
 function Announcer() {
   const said = useAnnouncement();
   return (
-    <div className="sr-only" aria-live="polite" aria-atomic="true">
+    <div className="sr-only page-announcer" aria-live="polite" aria-atomic="true">
       {said}
     </div>
   );

@@ -2,14 +2,26 @@
 // button, and the bottom tabs with the check-in in the middle and the rest under "More".
 import { ChevronLeft, CirclePlus, Ellipsis, Inbox } from 'lucide-react';
 import { Dialog } from '../components';
-import { navigate, openCheckIn, usePlanStore, type PageName } from '../plan';
+import {
+  addressOf,
+  navigate,
+  openCheckIn,
+  parseAddress,
+  usePlanStore,
+  type PageName,
+} from '../plan';
 import { ProductMark } from './Mark';
 import { homeEntry, isCurrent, meDosEntry, moreSheet, plansEntry } from './nav';
 import { backTarget, fixedTitles, topBarTitle } from './pages';
 import { NavButton, useWaitingCount, WaitingBadge } from './parts';
 
 export function TopBar() {
-  const back = usePlanStore((state) => backTarget(state.route, state));
+  // Selected as an address, which stays the same value while the target does.
+  const backAddress = usePlanStore((state) => {
+    const target = backTarget(state.route, state);
+    return target === null ? null : addressOf(target);
+  });
+  const back = backAddress === null ? null : parseAddress(backAddress);
   const title = usePlanStore((state) => topBarTitle(state.route, state));
   const waiting = useWaitingCount();
   return (
