@@ -17,7 +17,7 @@ function Notice(props: {
         <strong>{props.bold}</strong>
         {props.rest}
       </p>
-      <button type="button" onClick={props.onPress}>
+      <button type="button" className="btn btn-small" onClick={props.onPress}>
         {props.button}
       </button>
     </div>
