@@ -6,6 +6,8 @@ export type {
   Balance,
   HomeAnswer,
   HomeGoal,
+  HomeHabit,
+  HomeMeDo,
   KindInfo,
   LevelInfo,
   LevelName,

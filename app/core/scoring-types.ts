@@ -78,9 +78,25 @@ export interface MeDoUrgency {
   readonly reason: UrgencyReason | null;
 }
 
+// A Me Do as Home lists it: its urgency, with the due line and the chip's label.
+export interface HomeMeDo extends MeDoUrgency {
+  // "Due today", "Due tomorrow", "Due yesterday" or "Due {short date}"; null without a due date.
+  readonly dueWords: string | null;
+  readonly reasonLabel: string | null;
+}
+
+export interface HomeHabit {
+  readonly id: string;
+  readonly goalId: string;
+  readonly doneNow: boolean;
+  // "Every day", "Every week, done {weekday}" or "Every week".
+  readonly rhythmWords: string;
+}
+
 export interface HomeGoal {
   readonly id: string;
   readonly view: ScoreView;
+  readonly scoreText: string;
   readonly pace: Pace;
   readonly paceWords: string;
   readonly ended: boolean;
@@ -91,12 +107,18 @@ export interface HomeGoal {
 // Everything Home draws, in one crossing.
 export interface HomeAnswer {
   readonly today: DateString;
+  readonly todayWeekday: string;
+  readonly todayShortDate: string;
+  // "Week of {date}" for last week's Monday.
+  readonly lastWeekLabel: string;
   readonly overall: ScoreView;
+  readonly overallText: string;
   readonly scorecards: readonly {
     readonly id: ScorecardId;
     // Some ranked goal or goal also counting: otherwise Home invites setting it up.
     readonly hasGoals: boolean;
     readonly view: ScoreView;
+    readonly scoreText: string;
   }[];
   // Active goals in Home's order: scorecard, rank, creation.
   readonly goals: readonly HomeGoal[];
@@ -104,8 +126,14 @@ export interface HomeAnswer {
   // Measures due for a check-in today, goal by goal in Home's order.
   readonly due: readonly string[];
   readonly dayStreak: number;
-  readonly meDos: readonly MeDoUrgency[];
-  readonly habits: readonly { readonly id: string; readonly doneNow: boolean }[];
+  // The active goal with the longest run of Good weeks; null when none has one.
+  readonly streakGoal: { readonly id: string; readonly weeks: number } | null;
+  // Up to three goals that most need attention, most first.
+  readonly focus: readonly string[];
+  readonly proposalsWaiting: number;
+  readonly meDos: readonly HomeMeDo[];
+  // Habits of active goals in Home's order: daily first, then goal order, then their own.
+  readonly habits: readonly HomeHabit[];
   readonly pointsTotal: number;
 }
 

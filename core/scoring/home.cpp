@@ -1,13 +1,16 @@
 #include "scoring/home.h"
 
 #include <algorithm>
+#include <map>
 
+#include "plan/dates.h"
 #include "plan/plan.h"
 #include "scoring/balance.h"
 #include "scoring/due.h"
 #include "scoring/scoring_json.h"
 #include "scoring/urgency.h"
 #include "scoring/week_scores.h"
+#include "scoring/words.h"
 
 namespace tovrika::scoring {
 namespace {
@@ -46,6 +49,75 @@ std::set<std::string> behindGoals(ScoringCache& cache) {
   return out;
 }
 
+std::vector<const plan::MeAction*> homeHabits(const std::vector<plan::MeAction>& actions,
+                                              const std::vector<plan::Goal>& goals) {
+  std::map<std::string, std::size_t> goalPosition;
+  const auto order = homeGoalOrder(goals);
+  for (std::size_t i = 0; i < order.size(); ++i) goalPosition.emplace(order[i]->id, i);
+  std::vector<const plan::MeAction*> out;
+  for (const auto& action : actions) {
+    if (action.kind == "habit" && goalPosition.count(action.goalId)) out.push_back(&action);
+  }
+  // Anything not weekly is done day by day, so it sorts with the daily ones.
+  auto weekly = [](const plan::MeAction* a) { return a->repeat && *a->repeat == "weekly"; };
+  std::stable_sort(out.begin(), out.end(), [&](const plan::MeAction* a, const plan::MeAction* b) {
+    if (weekly(a) != weekly(b)) return !weekly(a);
+    const std::size_t ga = goalPosition.at(a->goalId), gb = goalPosition.at(b->goalId);
+    if (ga != gb) return ga < gb;
+    return a->order < b->order;
+  });
+  return out;
+}
+
+std::string habitRhythmWords(const plan::MeAction& habit, const std::string& today) {
+  if (!habit.repeat || *habit.repeat != "weekly") return "Every day";
+  const std::string monday = dates::weekStart(today);
+  std::optional<std::string> latest;
+  for (const auto& date : habit.doneDates) {
+    // Today's tick shows on the checkbox; the line tells which earlier day covered the week.
+    if (date >= monday && date < today && (!latest || date > *latest)) latest = date;
+  }
+  if (!latest) return "Every week";
+  return "Every week, done " + dates::weekdayName(*latest);
+}
+
+std::vector<std::string> focusGoals(ScoringCache& cache) {
+  struct Row {
+    const plan::Goal* goal;
+    Score score;  // only a completed week's score counts here
+  };
+  std::vector<Row> rows;
+  for (const plan::Goal* goal : homeGoalOrder(cache.index().goals)) {
+    const ScoreView* view = cache.goalView(goal->id);
+    Row row{goal, std::nullopt};
+    if (view && view->score && !view->provisional) row.score = view->score;
+    rows.push_back(row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+    if (a.score.has_value() != b.score.has_value()) return a.score.has_value();
+    if (a.score && *a.score != *b.score) return *a.score < *b.score;
+    if (a.goal->rank != b.goal->rank) return a.goal->rank < b.goal->rank;
+    return scorecardPosition(a.goal->scorecardId) < scorecardPosition(b.goal->scorecardId);
+  });
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < rows.size() && i < 3; ++i) out.push_back(rows[i].goal->id);
+  return out;
+}
+
+std::optional<std::string> meDoDueWords(const plan::MeDo& meDo, const std::string& today) {
+  if (!meDo.due || meDo.due->empty()) return std::nullopt;
+  switch (dates::daysBetween(today, *meDo.due)) {
+    case 0:
+      return "Due today";
+    case 1:
+      return "Due tomorrow";
+    case -1:
+      return "Due yesterday";
+    default:
+      return "Due " + dates::shortDate(*meDo.due);
+  }
+}
+
 std::vector<std::string> dueMeasureIds(ScoringCache& cache) {
   std::vector<std::string> out;
   const ScoringIndex& index = cache.index();
@@ -69,20 +141,33 @@ nlohmann::json homeJson(ScoringCache& cache, const plan::Plan& plan,
     const std::string id = scorecardOrder()[s];
     const bool hasGoals =
         !rankedGoals(index.goals, id).empty() || !alsoCountingGoals(index.goals, id).empty();
-    scorecards.push_back({{"id", id}, {"hasGoals", hasGoals}, {"view", toJson(views[s])}});
+    scorecards.push_back({{"id", id},
+                          {"hasGoals", hasGoals},
+                          {"view", toJson(views[s])},
+                          {"scoreText", scoreText(views[s].score)}});
   }
 
   Json goals = Json::array();
+  Json streakGoal = nullptr;
+  int longestStreak = 0;
   for (const plan::Goal* goal : homeGoalOrder(index.goals)) {
     const Pace& pace = *cache.pace(goal->id);
     const bool ended = isEnded(*goal, today);
+    const ScoreView& view = *cache.goalView(goal->id);
+    const int streak = weekStreak(index, *goal, today);
+    // Strictly longer only: on a tie the goal earlier in Home's order keeps the line.
+    if (streak > longestStreak) {
+      longestStreak = streak;
+      streakGoal = {{"id", goal->id}, {"weeks", streak}};
+    }
     goals.push_back({{"id", goal->id},
-                     {"view", toJson(*cache.goalView(goal->id))},
+                     {"view", toJson(view)},
+                     {"scoreText", scoreText(view.score)},
                      {"pace", toJson(pace)},
                      {"paceWords", paceWords(pace)},
                      {"ended", ended},
                      {"daysLeftWords", daysLeftWords(pace.daysLeft, ended)},
-                     {"weekStreak", weekStreak(index, *goal, today)}});
+                     {"weekStreak", streak}});
   }
 
   Json balance = {{"spread", nullptr}, {"highest", nullptr}, {"lowest", nullptr}, {"gap", nullptr}};
@@ -100,24 +185,44 @@ nlohmann::json homeJson(ScoringCache& cache, const plan::Plan& plan,
   }
   Json ranked = Json::array();
   for (const auto& entry : rankMeDos(meDos, behindGoals(cache), today)) {
-    ranked.push_back(toJson(entry));
+    Json row = toJson(entry);
+    row["dueWords"] = nullptr;
+    if (auto words = meDoDueWords(entry.meDo, today)) row["dueWords"] = *words;
+    row["reasonLabel"] = nullptr;
+    for (const auto& reason : urgencyReasons()) {
+      if (entry.reason && *entry.reason == reason.reason) row["reasonLabel"] = reason.label;
+    }
+    ranked.push_back(std::move(row));
   }
 
   Json habits = Json::array();
-  for (const auto& action : plan.actions) {
-    if (action.kind != "habit") continue;
-    const plan::Goal* goal = index.goal(action.goalId);
-    if (!goal || goal->state != "active") continue;
-    habits.push_back({{"id", action.id}, {"doneNow", isHabitDoneNow(action, today)}});
+  for (const plan::MeAction* habit : homeHabits(plan.actions, index.goals)) {
+    habits.push_back({{"id", habit->id},
+                      {"goalId", habit->goalId},
+                      {"doneNow", isHabitDoneNow(*habit, today)},
+                      {"rhythmWords", habitRhythmWords(*habit, today)}});
   }
 
+  int proposalsWaiting = 0;
+  for (const auto& proposal : plan.proposals) {
+    if (proposal.state == "waiting") ++proposalsWaiting;
+  }
+  const ScoreView& overall = cache.overallView();
+
   return {{"today", today},
-          {"overall", toJson(cache.overallView())},
+          {"todayWeekday", dates::weekdayName(today)},
+          {"todayShortDate", dates::shortDate(today)},
+          {"lastWeekLabel", dates::weekOfLabel(dates::addDays(dates::weekStart(today), -7))},
+          {"overall", toJson(overall)},
+          {"overallText", scoreText(overall.score)},
           {"scorecards", std::move(scorecards)},
           {"goals", std::move(goals)},
           {"balance", std::move(balance)},
           {"due", dueMeasureIds(cache)},
           {"dayStreak", dayStreak(index, today)},
+          {"streakGoal", std::move(streakGoal)},
+          {"focus", focusGoals(cache)},
+          {"proposalsWaiting", proposalsWaiting},
           {"meDos", std::move(ranked)},
           {"habits", std::move(habits)},
           {"pointsTotal", plan::pointsTotal(plan)}};
