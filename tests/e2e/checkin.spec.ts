@@ -1,7 +1,14 @@
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { expect, test, type BrowserContext, type Page } from '@playwright/test';
 
 const out = process.env.TOVRIKA_E2E_OUT ?? fileURLToPath(new URL('../../build', import.meta.url));
+
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8',
+);
 
 // A fixed day and the store published. A fresh start, when asked for, holds for the first
 // load only: a reload must read back what the run saved.
@@ -115,6 +122,19 @@ test('checking in by keyboard alone, and the check-in survives a reload', async 
   await expect(dialog.getByRole('heading', { name: 'Nothing is due right now' })).toBeVisible();
 });
 
+async function dialogViolations(page: Page): Promise<{ rule: string; where: string[] }[]> {
+  // Evaluated through the browser's debugging channel, which the page's policy does not govern.
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const axe = (window as unknown as { axe: typeof import('axe-core') }).axe;
+    const results = await axe.run('[role="dialog"]');
+    return results.violations.map((violation) => ({
+      rule: violation.id,
+      where: violation.nodes.map((node) => node.target.join(' ')),
+    }));
+  });
+}
+
 test('the example plan lists what is due, grouped by goal, and counts what is saved', async ({
   context,
   page,
@@ -134,5 +154,10 @@ test('the example plan lists what is due, grouped by goal, and counts what is sa
 
   await dialog.getByRole('button', { name: 'I did it today' }).first().click();
   await expect(progress).toHaveText(`1 of ${listed} checked in`);
+  // Both row states, the counter and the note field, checked for accessibility.
+  await dialog.getByRole('button', { name: 'More than once' }).first().click();
+  await dialog.getByRole('button', { name: 'Add a note' }).click();
+  await dialog.getByRole('button', { name: 'Another day' }).click();
+  expect(await dialogViolations(page)).toEqual([]);
   await page.screenshot({ path: `${out}/e2e-checkin-example-saved.png` });
 });

@@ -104,7 +104,11 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
     const list = saved[id] ?? [];
     const last = list.at(-1);
     if (last === undefined) return;
-    removeCheckIn(last);
+    const removed = removeCheckIn(last);
+    if (!removed.ok) {
+      toast(removed.error);
+      return;
+    }
     setSaved((before) => ({ ...before, [id]: list.slice(0, -1) }));
   }
 
