@@ -1,0 +1,85 @@
+// The phone's four scorecards: compact cards, and the balance line only when it tilts.
+import type { HomeAnswer } from '../core';
+import { navigate } from '../plan';
+import { SinceLastWeek, ViewFace, viewWord } from '../scoring';
+import { balanceLine } from './balanceWords';
+import type { HomeLookup } from './useHome';
+
+export function PhoneScorecards({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
+  const line = balanceLine(home.balance, lookup.scorecardName);
+  return (
+    <section className="tile home-tile home-phone-scorecards" aria-label="My four scorecards">
+      <header className="home-tile-head">
+        <h2 className="home-tile-title">My four scorecards</h2>
+        <button
+          type="button"
+          className="btn btn-quiet btn-small"
+          onClick={() => {
+            navigate('plans');
+          }}
+        >
+          Tovrika
+        </button>
+      </header>
+      <ul className="home-compact-grid">
+        {home.scorecards.map((card) => {
+          const name = lookup.scorecardName(card.id);
+          const word = viewWord(card.view);
+          return (
+            <li key={card.id} className={`home-sc-card home-sc-${card.id}`}>
+              {card.hasGoals ? (
+                <button
+                  type="button"
+                  className="home-compact-card"
+                  aria-label={`${name}: ${card.scoreText}, ${word}`}
+                  onClick={() => {
+                    navigate('scorecard', card.id);
+                  }}
+                >
+                  <span className="home-card-name">{name}</span>
+                  <span className="home-compact-score">
+                    <span
+                      className={
+                        card.view.provisional ? 'home-score home-score-soft' : 'home-score'
+                      }
+                    >
+                      {card.scoreText}
+                    </span>
+                    <ViewFace view={card.view} size={24} title="" />
+                  </span>
+                  <SinceLastWeek view={card.view} />
+                </button>
+              ) : (
+                <button
+                  type="button"
+                  className="home-compact-card home-card-invite"
+                  aria-label={`Set up ${name}`}
+                  onClick={() => {
+                    navigate('start', card.id);
+                  }}
+                >
+                  <span className="home-card-name">{name}</span>
+                  <span className="home-muted">Set up</span>
+                </button>
+              )}
+            </li>
+          );
+        })}
+      </ul>
+      {line?.kind === 'tilting' && (
+        <p className="home-balance-line">
+          <span>{line.text}</span>{' '}
+          <button
+            type="button"
+            className="btn btn-small"
+            onClick={() => {
+              navigate('approvals');
+            }}
+          >
+            See what Ostrel proposes
+          </button>
+        </p>
+      )}
+    </section>
+  );
+}
