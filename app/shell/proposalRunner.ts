@@ -13,7 +13,8 @@ export function runProposals(): readonly Proposal[] {
   return [];
 }
 
-export function useProposalRunner(): void {
+// The engine is a parameter so that the timing can be shown with an engine that proposes.
+export function useProposalRunner(engine: () => readonly Proposal[] = runProposals): void {
   const goals = usePlanStore((state) => state.data.goals);
   const measures = usePlanStore((state) => state.data.measures);
   const checkIns = usePlanStore((state) => state.data.checkIns);
@@ -25,11 +26,11 @@ export function useProposalRunner(): void {
     // in front of someone who is still choosing which plan to keep.
     if (asking || (!onboardingDone && goals.length === 0)) return;
     const timer = setTimeout(() => {
-      const proposals = runProposals();
+      const proposals = engine();
       if (proposals.length > 0) raiseProposals(proposals);
     }, proposalWaitMs);
     return () => {
       clearTimeout(timer);
     };
-  }, [goals, measures, checkIns, onboardingDone, reviews, asking]);
+  }, [goals, measures, checkIns, onboardingDone, reviews, asking, engine]);
 }
