@@ -34,6 +34,7 @@ interface StoreHandle {
   getState: () => {
     data: { checkIns: CheckInRecord[]; measures: { id: string; label: string }[] };
   };
+  setState: (part: object) => void;
   actions: {
     addGoalFromDraft: (draft: object, options?: object) => unknown;
   };
@@ -160,4 +161,35 @@ test('the example plan lists what is due, grouped by goal, and counts what is sa
   await dialog.getByRole('button', { name: 'Another day' }).click();
   expect(await dialogViolations(page)).toEqual([]);
   await page.screenshot({ path: `${out}/e2e-checkin-example-saved.png` });
+});
+
+test('one way to know at a time: amounts by the hour and the faces drawn large', async ({
+  context,
+  page,
+}) => {
+  await startWith(context, false);
+  await page.goto('index.html');
+  await storeReady(page);
+  const openFor = (measureId: string) =>
+    page.evaluate((measureId) => {
+      const store = (window as unknown as { __TOVRIKA_STORE__: StoreHandle }).__TOVRIKA_STORE__;
+      store.setState({ checkInFor: measureId });
+    }, measureId);
+  const dialog = page.getByRole('dialog', { name: 'Check in' });
+
+  await openFor('sm-sleep-0');
+  await expect(dialog).toContainText('Sleep seven hours');
+  const quick = dialog.getByRole('group', { name: 'Quick amounts for Hours I slept' });
+  await expect(quick.getByRole('button')).toHaveText(['+6', '+7', '+8']);
+  await expect(dialog.getByText('Today: 5.5 hours')).toBeVisible();
+  await page.screenshot({ path: `${out}/e2e-checkin-hours.png` });
+  await page.keyboard.press('Escape');
+
+  await openFor('sm-friend-1');
+  const faces = dialog.getByRole('radiogroup', { name: 'How connected I feel, today' });
+  await page.screenshot({ path: `${out}/e2e-checkin-faces.png` });
+  await faces.getByRole('radio', { name: 'Good' }).click();
+  await expect(
+    dialog.getByRole('button', { name: 'Undo the check-in for How connected I feel' }),
+  ).toBeFocused();
 });

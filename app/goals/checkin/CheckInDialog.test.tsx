@@ -139,6 +139,10 @@ describe('saving a value of each kind', () => {
       'walks',
       () => {
         fireEvent.click(button('More than once'));
+        // The counter replaces its button and takes the focus, starting at two.
+        const counter = screen.getByLabelText('walks today');
+        expect(document.activeElement).toBe(counter);
+        expect(counter).toHaveProperty('value', '2');
         fireEvent.click(button('More walks today'));
         fireEvent.click(button('Check in 3'));
       },
@@ -410,6 +414,7 @@ describe('which rows are listed', () => {
     expect(screen.getByRole('heading', { name: 'Nothing is due right now' })).toBeTruthy();
     expect(screen.queryByText('Nothing was due. These are all your active goals.')).toBeNull();
     fireEvent.click(button('Check in anyway'));
+    expect(document.activeElement).toBe(button('Mark as done'));
 
     const headings = screen.getAllByRole('heading', { level: 3 }).map((h) => h.textContent);
     expect(headings).toEqual(['Starts tomorrow Healthy Me', 'Exam A Better Me']);
@@ -451,6 +456,13 @@ describe('which rows are listed', () => {
     expect(isPrimary(footClose())).toBe(true);
     fireEvent.click(button('Undo the check-in for Drinks'));
     expect(isPrimary(footClose())).toBe(false);
+  });
+
+  it('opens on one way to know of a goal that is not active', () => {
+    addGoal('Later goal', ['walks'], {}, { state: 'later' });
+    open(measureId('Walks'));
+    fireEvent.click(button('I did it today'));
+    expect(checkInsOf('Walks')).toHaveLength(1);
   });
 
   it('says a removed way to know is gone and offers only Close', () => {
