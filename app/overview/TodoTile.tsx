@@ -134,8 +134,10 @@ function TodoRow({
             {entry.dueWords !== null && <p className="home-muted">{entry.dueWords}</p>}
           </>
         )}
+        {/* A phone row is too narrow to give the chip its own column. */}
+        {compact && chip !== null && <span className="chip home-chip">{chip}</span>}
       </div>
-      {chip !== null && <span className="chip home-chip">{chip}</span>}
+      {!compact && chip !== null && <span className="chip home-chip">{chip}</span>}
     </li>
   );
 }

@@ -1,0 +1,122 @@
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { expect, test, type Page } from '@playwright/test';
+
+// Home on the example plan for Tuesday 2025-03-04, at the desk's two widths and on a phone.
+const today = '2025-03-04';
+const examplePlan: unknown = JSON.parse(
+  readFileSync(
+    fileURLToPath(
+      new URL('../../core/tests/fixtures/example-plan-2025-03-04.json', import.meta.url),
+    ),
+    'utf8',
+  ),
+);
+const shots = process.env.TOVRIKA_E2E_SHOTS ?? '../../build';
+
+interface StoreHandle {
+  actions: {
+    replaceAll: (plan: unknown) => unknown;
+  };
+}
+
+declare global {
+  interface Window {
+    __TOVRIKA_STORE__?: unknown;
+  }
+}
+
+// Only the first load of a test starts fresh; a reload reads what was saved.
+test.beforeEach(async ({ context }) => {
+  await context.addInitScript((day) => {
+    const first = sessionStorage.getItem('home-e2e-loaded') === null;
+    sessionStorage.setItem('home-e2e-loaded', '1');
+    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
+      today: day,
+      fresh: first,
+      expose: true,
+    };
+  }, today);
+});
+
+// The example plan as it is, or made the person's own so that it is kept.
+async function openWith(page: Page, own: boolean): Promise<void> {
+  await page.goto('index.html#home');
+  await page.waitForFunction(() => window.__TOVRIKA_STORE__ !== undefined);
+  await page.evaluate(
+    ({ plan, own }) => {
+      const store = window.__TOVRIKA_STORE__ as StoreHandle;
+      store.actions.replaceAll(own ? { ...(plan as object), isSample: false } : plan);
+    },
+    { plan: examplePlan, own },
+  );
+  await expect(page.getByRole('heading', { level: 1, name: 'Hello, Jordan' })).toBeVisible();
+}
+
+const arrangements = [
+  { name: 'wide', width: 1280, height: 860 },
+  { name: 'mid', width: 1000, height: 860 },
+  { name: 'phone', width: 420, height: 900 },
+] as const;
+
+for (const { name, width, height } of arrangements) {
+  test(`the example plan's Home, ${name} (${width} px)`, async ({ page }) => {
+    const errors: string[] = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.setViewportSize({ width, height });
+    await openWith(page, false);
+    await expect(page.getByText('Tuesday, Mar 4')).toBeVisible();
+    if (name === 'phone') {
+      await expect(
+        page.getByRole('button', { name: /^How am I doing: .*Open Reports$/ }),
+      ).toBeVisible();
+      await expect(page.getByRole('heading', { name: /^Check in now/ })).toBeVisible();
+      await expect(page.getByRole('button', { name: /^Check in: / })).toHaveCount(4);
+    } else {
+      await expect(page.getByRole('img', { name: /^Overall: / })).toBeVisible();
+      await expect(page.getByRole('heading', { name: 'Me in Action' })).toBeVisible();
+      await expect(page.getByRole('button', { name: /^Check in: / })).toHaveCount(3);
+      await expect(page.getByText(/^You have checked in \d+ days in a row\./)).toBeVisible();
+      // Side column beside the main one when wide; one sequence otherwise.
+      const side = page.locator('.home-side-column');
+      await expect(side).toHaveCount(name === 'wide' ? 1 : 0);
+    }
+    await expect(page.getByRole('button', { name: /^Check in on all \d+$/ })).toBeVisible();
+    await expect(page.getByRole('region', { name: 'My four scorecards' })).toBeVisible();
+    await page.screenshot({ path: `${shots}/home-${name}.png`, fullPage: true });
+    expect(errors).toEqual([]);
+  });
+}
+
+test('a check-in from Home adds a point, and the plan survives a reload', async ({ page }) => {
+  await page.setViewportSize({ width: 1280, height: 860 });
+  await openWith(page, true);
+  const profile = page.getByRole('region', { name: 'Profile' });
+  const before = await pointsShown(page);
+
+  // The first due row is a count of calls: one tap in its dialog records today's.
+  const row = page.getByRole('button', { name: 'Check in: Calls I made' });
+  await row.click();
+  const dialog = page.getByRole('dialog', { name: 'Check in' });
+  await expect(dialog).toBeVisible();
+  await dialog.getByRole('button', { name: 'I did it today' }).click();
+  await expect(dialog.getByRole('button', { name: /^Undo/ })).toBeVisible();
+  await page.keyboard.press('Escape');
+  await expect(dialog).toBeHidden();
+  const label = 'Calls I made';
+
+  await expect(profile).toContainText(`${before + 1} points`);
+  await expect(page.getByRole('button', { name: `Check in: ${label}` })).toHaveCount(0);
+  await page.screenshot({ path: `${shots}/home-after-check-in.png`, fullPage: true });
+
+  await page.reload();
+  await expect(page.getByRole('heading', { level: 1, name: 'Hello, Jordan' })).toBeVisible();
+  await expect(profile).toContainText(`${before + 1} points`);
+  await expect(page.getByRole('button', { name: `Check in: ${label}` })).toHaveCount(0);
+});
+
+async function pointsShown(page: Page): Promise<number> {
+  const text = await page.getByRole('region', { name: 'Profile' }).innerText();
+  const found = /([\d,]+) points/.exec(text);
+  return Number((found?.[1] ?? 'NaN').replace(/,/g, ''));
+}
