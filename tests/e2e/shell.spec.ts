@@ -104,6 +104,10 @@ test('every page is reachable from the tabs and the More sheet at 899 pixels', a
   for (const [label, name] of sheetEntries) {
     await tabs.getByRole('button', { name: 'More' }).click();
     const sheet = page.getByRole('dialog', { name: 'More' });
+    if (label === 'Me Notes') {
+      await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
+      await page.screenshot({ path: shot('more-sheet') });
+    }
     await sheet.getByRole('button', { name: label, exact: true }).click();
     await expect(sheet).toHaveCount(0);
     await expect(page).toHaveURL(new RegExp(`#${name}$`));
