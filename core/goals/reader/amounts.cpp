@@ -569,35 +569,57 @@ std::string normalise(std::string_view cleaned) {
       compile(R"(\b(?:every|each|on|all) (?:week|work) ?(?:day|night)s?\b)");
   static const std::regex mostDays = compile(R"(\bmost days\b)");
 
-  text = replaceEach(text, thousands, keep("$1"));
-  text = replaceEach(text, dollarsK,
-                     [&](const std::smatch& m) { return times(m, 1000) + " dollars"; });
-  text = replaceEach(text, dollars, keep("$1 dollars"));
-  text = replaceEach(text, countK, [&](const std::smatch& m) { return times(m, 1000); });
-  text = replaceEach(text, bucks, keep("dollars"));
-  text = replaceEach(text, percent, keep("$1 percent"));
-  text = replaceEach(text, halfHour, keep("30 minutes"));
-  text = replaceEach(text, hourAndHalf, keep("90 minutes"));
-  text = replaceEach(text, anHour, keep("1 hour"));
-  text = replaceEach(text, couple, keep("2"));
-  text = replaceEach(text, once, keep("1 time"));
-  text = replaceEach(text, twice, keep("2 times"));
-  text = replaceEach(text, pair, [](const std::smatch& m) {
-    int tens = numberWordValue(m[1].str());
-    int ones = numberWordValue(m[2].str());
-    if (tens >= 20 && ones >= 1 && ones <= 9) return std::to_string(tens + ones);
-    return m[0].str();
-  });
-  text = replaceEach(text, single, [](const std::smatch& m) {
-    return std::to_string(numberWordValue(m[1].str()));
-  });
-  text = replaceEach(text, aHundred, keep("1 $1"));
-  text = replaceEach(text, thousand, [&](const std::smatch& m) { return times(m, 1000); });
-  text = replaceEach(text, hundred, [&](const std::smatch& m) { return times(m, 100); });
-  text = replaceEach(text, timesX, keep("$1 times"));
-  text = replaceEach(text, slash, keep(" per $1"));
-  text = replaceEach(text, weekdays, keep("5 days a week"));
-  text = replaceEach(text, mostDays, keep("5 days a week"));
+  // Each rewrite runs only when the text holds what its pattern cannot match without:
+  // most sentences hold few of these, and each skipped pass is a whole scan saved.
+  auto has = [&text](const char* part) { return text.find(part) != std::string::npos; };
+  auto hasDigit = [&text] {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  auto hasNumberWord = [&text] {
+    return std::any_of(kNumberWords.begin(), kNumberWords.end(), [&text](const auto& word) {
+      return text.find(word.first) != std::string::npos;
+    });
+  };
+  if (has(",")) text = replaceEach(text, thousands, keep("$1"));
+  if (has("$")) {
+    text = replaceEach(text, dollarsK,
+                       [&](const std::smatch& m) { return times(m, 1000) + " dollars"; });
+    text = replaceEach(text, dollars, keep("$1 dollars"));
+  }
+  if (has("k"))
+    text = replaceEach(text, countK, [&](const std::smatch& m) { return times(m, 1000); });
+  if (has("bucks")) text = replaceEach(text, bucks, keep("dollars"));
+  if (has("%")) text = replaceEach(text, percent, keep("$1 percent"));
+  if (has("hour")) {
+    text = replaceEach(text, halfHour, keep("30 minutes"));
+    text = replaceEach(text, hourAndHalf, keep("90 minutes"));
+    text = replaceEach(text, anHour, keep("1 hour"));
+  }
+  if (has("a couple")) text = replaceEach(text, couple, keep("2"));
+  if (has("once")) text = replaceEach(text, once, keep("1 time"));
+  if (has("twice")) text = replaceEach(text, twice, keep("2 times"));
+  if (hasNumberWord()) {
+    text = replaceEach(text, pair, [](const std::smatch& m) {
+      int tens = numberWordValue(m[1].str());
+      int ones = numberWordValue(m[2].str());
+      if (tens >= 20 && ones >= 1 && ones <= 9) return std::to_string(tens + ones);
+      return m[0].str();
+    });
+    text = replaceEach(text, single, [](const std::smatch& m) {
+      return std::to_string(numberWordValue(m[1].str()));
+    });
+  }
+  if (has("hundred") || has("thousand")) {
+    text = replaceEach(text, aHundred, keep("1 $1"));
+    text = replaceEach(text, thousand, [&](const std::smatch& m) { return times(m, 1000); });
+    text = replaceEach(text, hundred, [&](const std::smatch& m) { return times(m, 100); });
+  }
+  if (has("x") && hasDigit()) text = replaceEach(text, timesX, keep("$1 times"));
+  if (has("/")) text = replaceEach(text, slash, keep(" per $1"));
+  if (has("day") || has("night")) {
+    text = replaceEach(text, weekdays, keep("5 days a week"));
+    text = replaceEach(text, mostDays, keep("5 days a week"));
+  }
   return text;
 }
 

@@ -119,16 +119,57 @@ const std::array<TopicRule, 33>& topicRules() {
   return rules;
 }
 
-const std::vector<std::regex>& topicPatterns() {
-  static const std::vector<std::regex> patterns = [] {
-    std::vector<std::regex> out;
+// A rule's pattern and the first characters its alternatives can begin with. Every
+// alternative starts at a word boundary with a letter or digit, so a match can only begin
+// where a word begins with one of them; trying only those places gives the same matches as
+// searching everywhere, at a small part of the cost.
+struct TopicPattern {
+  std::regex re;
+  std::string firstChars;
+};
+
+std::string firstCharsOf(std::string_view alternatives) {
+  std::string out;
+  int depth = 0;
+  bool atStart = true;
+  for (std::size_t i = 0; i < alternatives.size(); ++i) {
+    const char c = alternatives[i];
+    if (atStart) {
+      if (c == '\\') {
+        out += "0123456789";
+      } else {
+        out += c;
+      }
+      atStart = false;
+    }
+    if (c == '\\') {
+      ++i;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      --depth;
+    } else if (c == '|' && depth == 0) {
+      atStart = true;
+    }
+  }
+  return out;
+}
+
+const std::vector<TopicPattern>& topicPatterns() {
+  static const std::vector<TopicPattern> patterns = [] {
+    std::vector<TopicPattern> out;
     for (const TopicRule& rule : topicRules()) {
       out.push_back(
-          compile(std::string("\\b(?:") + rule.alternatives + ")(?:s|es|d|ed|ing|er|ers)?\\b"));
+          {compile(std::string("\\b(?:") + rule.alternatives + ")(?:s|es|d|ed|ing|er|ers)?\\b"),
+           firstCharsOf(rule.alternatives)});
     }
     return out;
   }();
   return patterns;
+}
+
+bool isWordChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 struct TopicHit {
@@ -138,16 +179,31 @@ struct TopicHit {
 
 // Every rule with at least one match, in rule order.
 std::vector<TopicHit> topicHits(const std::string& text) {
+  std::vector<std::size_t> wordStarts;
+  for (std::size_t p = 0; p < text.size(); ++p) {
+    if (isWordChar(text[p]) && (p == 0 || !isWordChar(text[p - 1]))) wordStarts.push_back(p);
+  }
   std::vector<TopicHit> hits;
   const auto& patterns = topicPatterns();
   for (std::size_t i = 0; i < patterns.size(); ++i) {
     std::set<std::string> seen;
-    for (std::sregex_iterator it(text.begin(), text.end(), patterns[i]), end;
-         it != end && seen.size() < 3; ++it) {
-      seen.insert(it->str());
+    std::size_t from = 0;
+    for (std::size_t p : wordStarts) {
+      if (seen.size() >= 3) break;
+      if (p < from || patterns[i].firstChars.find(text[p]) == std::string::npos) continue;
+      std::smatch m;
+      auto flags = std::regex_constants::match_continuous;
+      if (p > 0) flags |= std::regex_constants::match_prev_avail;
+      if (!std::regex_search(text.begin() + static_cast<long>(p), text.end(), m, patterns[i].re,
+                             flags)) {
+        continue;
+      }
+      seen.insert(m.str());
+      from = p + static_cast<std::size_t>(m.length(0));
     }
-    if (!seen.empty())
+    if (!seen.empty()) {
       hits.push_back({i, static_cast<double>(seen.size()) * topicRules()[i].weight});
+    }
   }
   return hits;
 }
@@ -571,8 +627,11 @@ std::vector<std::string> stems(std::string_view text) {
 
 std::vector<std::string> topicTags(std::string_view text,
                                    const std::optional<std::string>& scorecardId) {
+  // Topics show in the first words of a name and want; a bound keeps the recursive
+  // matchers' depth small on text of any length.
+  constexpr std::size_t kLongestText = 4 * kLongestSentence;
   std::vector<std::string> tags;
-  for (const TopicHit& hit : strongestFirst(topicHits(normalise(text)))) {
+  for (const TopicHit& hit : strongestFirst(topicHits(normalise(text::cut(text, kLongestText))))) {
     if (scorecardId && *scorecardId != topicRules()[hit.rule].scorecardId) continue;
     tags.push_back(tagOf(hit));
   }

@@ -213,7 +213,10 @@ const std::regex& longCut() {
 }  // namespace
 
 std::string cleanSentence(std::string_view raw) {
-  std::string s = oneLineOfSpaces(raw);
+  // Only the first 240 characters survive cleaning; reading far beyond them (a pasted
+  // page) would only feed the lead-in pattern's recursion. Four times as much leaves room
+  // for every lead-in a person writes.
+  std::string s = text::cut(oneLineOfSpaces(raw), 4 * kLongestSentence);
   std::size_t begin = 0;
   while (begin < s.size() && std::string_view("\"' ").find(s[begin]) != std::string_view::npos) {
     ++begin;
