@@ -74,6 +74,18 @@ test('every page is reachable from the rail, with its entry marked current', asy
   await expect(page.getByRole('dialog', { name: 'Check in' })).toBeVisible();
 });
 
+test('the skip link is the first stop and moves focus to the page, not to another address', async ({
+  page,
+}) => {
+  await page.setViewportSize(wide);
+  await open(page, '#plans');
+  await page.keyboard.press('Tab');
+  await expect(page.getByRole('link', { name: 'Skip to content' })).toBeFocused();
+  await page.keyboard.press('Enter');
+  await expect(page.locator('#main')).toBeFocused();
+  await expect(page).toHaveURL(/#plans$/);
+});
+
 const tabEntries: readonly (readonly [string, string])[] = [
   ['Home', 'home'],
   ['Tovrika', 'plans'],
