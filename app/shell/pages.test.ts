@@ -23,6 +23,8 @@ describe('pageTitle', () => {
     [{ name: 'scorecard', id: 'healthy' }, 'Healthy Me'],
     [{ name: 'scorecard', id: 'work' }, 'Tovrika'],
     [{ name: 'scorecard' }, 'Tovrika'],
+    // The address shows the plans page.
+    [{ name: 'goal' }, 'Tovrika'],
     [{ name: 'goal', id: 'sg-exercise' }, 'Get regular exercise'],
     [{ name: 'goal', id: 'gone' }, 'Goal'],
     [{ name: 'grovika', id: 'g1' }, 'Grovika'],
@@ -54,6 +56,9 @@ describe('the narrow back targets', () => {
     ],
     [{ name: 'goal', id: 'gone' }, { name: 'plans' }],
     [{ name: 'scorecard', id: 'people' }, { name: 'plans' }],
+    // Addresses that show the plans page have nowhere to go back to.
+    [{ name: 'scorecard', id: 'work' }, null],
+    [{ name: 'goal' }, null],
     [
       { name: 'newGoal', id: 'money' },
       { name: 'scorecard', id: 'money' },

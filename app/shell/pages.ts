@@ -38,13 +38,24 @@ export function isScorecardId(id: string | undefined): id is ScorecardId {
 // Group plans live on the hosted service, so this build knows no group by name.
 const knownGroups: ReadonlyMap<string, string> = new Map();
 
+// The page an address shows: a scorecard address without a scorecard, and a goal address
+// without a goal id, both land on the plans page.
+export function shownPage(route: Route): PageName {
+  if (route.name === 'scorecard' && !isScorecardId(route.id)) return 'plans';
+  if (route.name === 'goal' && route.id === undefined) return 'plans';
+  return route.name;
+}
+
 // The title for the window and the announcer: the page's own thing's name where it has one.
 export function pageTitle(route: Route, state: PlanState = getState()): string {
+  // An address that lands on the plans page is titled as the plans page.
+  if (shownPage(route) === 'plans') return fixedTitles.plans;
   switch (route.name) {
     case 'scorecard':
-      return isScorecardId(route.id)
-        ? (selectScorecard(route.id, state)?.name ?? fixedTitles.plans)
-        : fixedTitles.plans;
+      return (
+        (isScorecardId(route.id) ? selectScorecard(route.id, state)?.name : undefined) ??
+        fixedTitles.plans
+      );
     case 'goal': {
       const name = state.data.goals.find((goal) => goal.id === route.id)?.name.trim() ?? '';
       return name === '' ? fixedTitles.goal : name;
@@ -56,14 +67,6 @@ export function pageTitle(route: Route, state: PlanState = getState()): string {
     default:
       return fixedTitles[route.name];
   }
-}
-
-// The page an address shows: a scorecard address without a scorecard, and a goal address
-// without a goal id, both land on the plans page.
-export function shownPage(route: Route): PageName {
-  if (route.name === 'scorecard' && !isScorecardId(route.id)) return 'plans';
-  if (route.name === 'goal' && route.id === undefined) return 'plans';
-  return route.name;
 }
 
 // Pages the narrow top bar offers no way back from: the product mark stands there instead.
@@ -82,6 +85,8 @@ const topLevel: ReadonlySet<PageName> = new Set<PageName>([
 
 // Where the narrow top bar's back button leads, or null for none.
 export function backTarget(route: Route, state: PlanState = getState()): Route | null {
+  // On the plans page, whatever the address, a way back to the plans page would go nowhere.
+  if (shownPage(route) === 'plans') return null;
   switch (route.name) {
     case 'goal': {
       const goal = state.data.goals.find((g) => g.id === route.id);
@@ -105,6 +110,7 @@ export function backTarget(route: Route, state: PlanState = getState()): Route |
 // The narrow top bar's title: the fixed title, but a scorecard page names its scorecard
 // (with its business name in brackets when business terms are on) and a group page its group.
 export function topBarTitle(route: Route, state: PlanState = getState()): string {
+  if (shownPage(route) === 'plans') return fixedTitles.plans;
   if (route.name === 'grovika') return pageTitle(route, state);
   if (route.name === 'scorecard' && isScorecardId(route.id)) {
     const scorecard = selectScorecard(route.id, state);
