@@ -28,16 +28,16 @@ export function PhoneScorecards({ home, lookup }: { home: HomeAnswer; lookup: Ho
           return (
             <li key={card.id} className={`home-sc-card home-sc-${card.id}`}>
               {card.hasGoals ? (
-                <button
-                  type="button"
-                  className="home-compact-card"
-                  aria-label={`${name}: ${card.scoreText}, ${word}`}
-                  onClick={() => {
-                    navigate('scorecard', card.id);
-                  }}
-                >
-                  <span className="home-card-name">{name}</span>
-                  <span className="home-compact-score">
+                <div className="home-compact-card">
+                  <button
+                    type="button"
+                    className="home-compact-open"
+                    aria-label={`${name}: ${card.scoreText}, ${word}`}
+                    onClick={() => {
+                      navigate('scorecard', card.id);
+                    }}
+                  >
+                    <span className="home-card-name">{name}</span>{' '}
                     <span
                       className={
                         card.view.provisional ? 'home-score home-score-soft' : 'home-score'
@@ -45,22 +45,24 @@ export function PhoneScorecards({ home, lookup }: { home: HomeAnswer; lookup: Ho
                     >
                       {card.scoreText}
                     </span>
-                    <ViewFace view={card.view} size={24} title="" />
-                  </span>
+                  </button>
+                  <ViewFace view={card.view} size={24} title="" />
                   <SinceLastWeek view={card.view} />
-                </button>
+                </div>
               ) : (
-                <button
-                  type="button"
-                  className="home-compact-card home-card-invite"
-                  aria-label={`Set up ${name}`}
-                  onClick={() => {
-                    navigate('start', card.id);
-                  }}
-                >
+                <div className="home-compact-card home-card-invite">
                   <span className="home-card-name">{name}</span>
-                  <span className="home-muted">Set up</span>
-                </button>
+                  <button
+                    type="button"
+                    className="home-compact-open home-muted"
+                    aria-label={`Set up ${name}`}
+                    onClick={() => {
+                      navigate('start', card.id);
+                    }}
+                  >
+                    Set up
+                  </button>
+                </div>
               )}
             </li>
           );

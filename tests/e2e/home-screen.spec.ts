@@ -1,4 +1,5 @@
 import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { expect, test, type Page } from '@playwright/test';
 
@@ -13,6 +14,10 @@ const examplePlan: unknown = JSON.parse(
   ),
 );
 const shots = process.env.TOVRIKA_E2E_SHOTS ?? '../../build';
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8',
+);
 
 interface StoreHandle {
   actions: {
@@ -85,6 +90,7 @@ for (const { name, width, height } of arrangements) {
     await expect(page.getByRole('region', { name: 'My four scorecards' })).toBeVisible();
     await page.screenshot({ path: `${shots}/home-${name}.png`, fullPage: true });
     expect(errors).toEqual([]);
+    expect(await homeViolations(page)).toEqual([]);
   });
 }
 
@@ -119,4 +125,19 @@ async function pointsShown(page: Page): Promise<number> {
   const text = await page.getByRole('region', { name: 'Profile' }).innerText();
   const found = /([\d,]+) points/.exec(text);
   return Number((found?.[1] ?? 'NaN').replace(/,/g, ''));
+}
+
+// Serious and critical accessibility faults inside Home itself; the frame is checked on its own.
+async function homeViolations(page: Page): Promise<{ rule: string; where: string[] }[]> {
+  // Evaluated through the browser's debugging channel, which the page's policy does not govern.
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const axe = (window as unknown as { axe: typeof import('axe-core') }).axe;
+    const home = document.querySelector('.home');
+    if (home === null) return [{ rule: 'no Home on screen', where: [] }];
+    const results = await axe.run(home);
+    return results.violations
+      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+      .map((v) => ({ rule: v.id, where: v.nodes.map((node) => node.target.join(' ')) }));
+  });
 }
