@@ -13,6 +13,12 @@ export function Frame() {
   const narrow = useNarrow();
   const page = usePlanStore((state) => state.route.name);
   const [moreOpen, setMoreOpen] = useState(false);
+  // The sheet belongs to the narrow layout: widening the window closes it for good.
+  const [wasNarrow, setWasNarrow] = useState(narrow);
+  if (wasNarrow !== narrow) {
+    setWasNarrow(narrow);
+    if (!narrow) setMoreOpen(false);
+  }
   const closeMore = () => {
     setMoreOpen(false);
   };

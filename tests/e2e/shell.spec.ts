@@ -162,12 +162,19 @@ test('crossing 900 pixels switches the layout and keeps the page', async ({ page
     'aria-pressed',
     'true',
   );
+  // The More sheet goes with the narrow layout and does not come back with it.
+  await nav.getByRole('button', { name: 'More' }).click();
+  await expect(page.getByRole('dialog', { name: 'More' })).toBeVisible();
   await page.setViewportSize({ width: 900, height: 860 });
   await expect(page.getByRole('banner')).toHaveCount(0);
+  await expect(page.getByRole('dialog', { name: 'More' })).toHaveCount(0);
   await expect(nav.getByRole('button', { name: 'Fellowmere' })).toHaveAttribute(
     'aria-current',
     'page',
   );
+  await page.setViewportSize(narrow);
+  await expect(page.getByRole('banner')).toBeVisible();
+  await expect(page.getByRole('dialog', { name: 'More' })).toHaveCount(0);
 });
 
 test('a double click on Reports opens Reports once and nothing under the pointer', async ({
