@@ -16,3 +16,18 @@ export interface Topic {
   readonly scorecardId: ScorecardId;
   readonly steps: readonly [string, string, string];
 }
+
+// A topic's tag, such as "movement" or "saving" (see `Topic`).
+export type TopicTag = string;
+
+// The scorecard hint fixes the draft's scorecard; without one the reader chooses.
+export interface ReadSentenceArgs {
+  readonly sentence: string;
+  readonly scorecardId?: ScorecardId;
+}
+
+// With a scorecard, only that scorecard's topics.
+export interface TopicTagsArgs {
+  readonly text: string;
+  readonly scorecardId?: ScorecardId;
+}

@@ -3,7 +3,7 @@
 
 import type { EffectiveScorecard, Plan, PlanFacts, PlanField } from '../plan/types';
 import type { GoalDraft, PointsEntry, ScorecardId } from '../plan/types';
-import type { LibraryGoal, Topic } from './goals-types';
+import type { LibraryGoal, ReadSentenceArgs, Topic, TopicTag, TopicTagsArgs } from './goals-types';
 import type {
   Balance,
   HomeAnswer,
@@ -149,6 +149,11 @@ export interface CoreMethods {
   'goals.topics': { args: NoArgs; result: readonly Topic[] };
   // A fresh example plan for that day (today when left out); it is not put in the session.
   'goals.examplePlan': { args: { today?: DateString }; result: Plan };
+
+  // The sentence reader: a goal draft from one plain sentence, and the topics of a text,
+  // strongest first. Fast enough to call on every keystroke; neither ever refuses text.
+  'goals.readSentence': { args: ReadSentenceArgs; result: GoalDraft };
+  'goals.topicTags': { args: TopicTagsArgs; result: readonly TopicTag[] };
 }
 
 export type MethodName = keyof CoreMethods;
