@@ -7,6 +7,7 @@ import {
   getState,
   navigate,
   openCheckIn,
+  setProfile,
   type PageName,
 } from '../plan';
 import { resetStorageLayer } from '../storage/state';
@@ -205,6 +206,22 @@ describe('the rail', () => {
     expect(current()).toEqual(['Settings']);
     expect(within(rail).getByText('Jordan')).toBeDefined();
     expect(within(rail).getByText('240 points')).toBeDefined();
+  });
+});
+
+describe('the person at the foot of the rail', () => {
+  it.each([
+    ['  émile ', 'É', 'émile'],
+    ['', 'M', 'My plan'],
+    ['   ', 'M', 'My plan'],
+  ])('for the name %j shows %j and %j', async (name, letter, shown) => {
+    await show('#plans');
+    act(() => {
+      setProfile({ name });
+    });
+    const rail = screen.getByRole('navigation', { name: 'Main' });
+    expect(rail.querySelector('.person-badge')?.textContent).toBe(letter);
+    expect(within(rail).getByText(shown)).toBeDefined();
   });
 });
 

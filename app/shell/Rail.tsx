@@ -7,13 +7,19 @@ import { ProductMark } from './Mark';
 import { railMain, railSecond } from './nav';
 import { NavButton, usePointsWords, useWaitingCount, WaitingBadge } from './parts';
 
+// The name's first letter as a person reads it (an accented letter or an emoji stays whole).
+function badgeLetter(name: string): string {
+  const first = new Intl.Segmenter().segment(name)[Symbol.iterator]().next();
+  return first.done === true ? 'M' : first.value.segment.toUpperCase();
+}
+
 function Person() {
   const name = usePlanStore((state) => state.data.profile.name.trim());
   const points = usePointsWords();
   return (
     <div className="rail-person">
       <span className="person-badge" aria-hidden>
-        {name === '' ? 'M' : name.charAt(0).toUpperCase()}
+        {badgeLetter(name)}
       </span>
       <span className="person-words">
         <span className="person-name">{name === '' ? 'My plan' : name}</span>
