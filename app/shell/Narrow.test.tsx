@@ -1,7 +1,14 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { call } from '../core';
-import { getState, navigate, type Route } from '../plan';
+import {
+  decideProposal,
+  getState,
+  navigate,
+  raiseProposals,
+  type Proposal,
+  type Route,
+} from '../plan';
 import { resetStorageLayer } from '../storage/state';
 import { startUp } from '../storage/startup';
 import { installStorageDouble } from '../storage/testing';
@@ -59,6 +66,34 @@ describe('the narrow top bar', () => {
     expect(within(topBar()).queryByRole('button', { name: /^Back to/ })).toBeNull();
     expect(within(topBar()).getByText('Reports')).toBeDefined();
     expect(within(topBar()).getByRole('button', { name: 'Ostrel, 0 waiting' })).toBeDefined();
+  });
+});
+
+describe('the Ostrel button', () => {
+  it('counts only the proposals still waiting, and shows its dot while there are any', () => {
+    const proposal = (key: string): Proposal => ({
+      id: `p-${key}`,
+      kind: 'checkInNudge',
+      title: key,
+      reason: 'A reason.',
+      key,
+      state: 'waiting',
+      createdAt: Date.now(),
+      options: [{ id: 'o1', label: 'Fine', change: { type: 'none' } }],
+    });
+    act(() => {
+      raiseProposals([proposal('a'), proposal('b')]);
+      decideProposal('p-a');
+    });
+    const button = within(topBar()).getByRole('button', { name: 'Ostrel, 1 waiting' });
+    expect(button.querySelector('.dot')).not.toBeNull();
+    act(() => {
+      decideProposal('p-b');
+    });
+    expect(button.getAttribute('aria-label')).toBe('Ostrel, 0 waiting');
+    expect(button.querySelector('.dot')).toBeNull();
+    fireEvent.click(button);
+    expect(getState().route).toEqual({ name: 'approvals' });
   });
 });
 
