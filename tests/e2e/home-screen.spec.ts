@@ -59,15 +59,19 @@ async function openWith(page: Page, own: boolean): Promise<void> {
 }
 
 const arrangements = [
-  { name: 'wide', width: 1280, height: 860 },
-  { name: 'mid', width: 1000, height: 860 },
-  { name: 'phone', width: 420, height: 900 },
+  { name: 'wide', width: 1280, height: 860, scheme: 'light' },
+  { name: 'mid', width: 1000, height: 860, scheme: 'light' },
+  { name: 'phone', width: 420, height: 900, scheme: 'light' },
+  { name: 'wide', width: 1280, height: 860, scheme: 'dark' },
+  { name: 'phone', width: 420, height: 900, scheme: 'dark' },
 ] as const;
 
-for (const { name, width, height } of arrangements) {
-  test(`the example plan's Home, ${name} (${width} px)`, async ({ page }) => {
+for (const { name, width, height, scheme } of arrangements) {
+  test(`the example plan's Home, ${name} (${width} px), ${scheme}`, async ({ page }) => {
     const errors: string[] = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    // Needles drawn where they rest, not mid-swing, so the pictures show the scores.
+    await page.emulateMedia({ colorScheme: scheme, reducedMotion: 'reduce' });
     await page.setViewportSize({ width, height });
     await openWith(page, false);
     await expect(page.getByText('Tuesday, Mar 4')).toBeVisible();
@@ -88,13 +92,17 @@ for (const { name, width, height } of arrangements) {
     }
     await expect(page.getByRole('button', { name: /^Check in on all \d+$/ })).toBeVisible();
     await expect(page.getByRole('region', { name: 'My four scorecards' })).toBeVisible();
-    await page.screenshot({ path: `${shots}/home-${name}.png`, fullPage: true });
+    await page.screenshot({
+      path: `${shots}/home-${name}${scheme === 'dark' ? '-dark' : ''}.png`,
+      fullPage: true,
+    });
     expect(errors).toEqual([]);
     expect(await homeViolations(page)).toEqual([]);
   });
 }
 
 test('a check-in from Home adds a point, and the plan survives a reload', async ({ page }) => {
+  await page.emulateMedia({ reducedMotion: 'reduce' });
   await page.setViewportSize({ width: 1280, height: 860 });
   await openWith(page, true);
   const profile = page.getByRole('region', { name: 'Profile' });
