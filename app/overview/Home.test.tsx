@@ -5,7 +5,9 @@ import {
   checkIn,
   getState,
   navigate,
+  raiseProposals,
   setProfile,
+  updateGoal,
   toggleActionDone,
   addAction,
   usePlanStore,
@@ -304,6 +306,52 @@ describe('the arrangement', () => {
     showHome();
     expect(screen.getByRole('heading', { level: 1 }).textContent).toBe(greeting);
     expect(screen.getByText('Thursday, Mar 6')).toBeTruthy();
+  });
+});
+
+describe('the desk side tiles', () => {
+  it('names the goal with the longest run of Good weeks after the day streak', () => {
+    scoreLastWeek({ healthy: 90, money: 50 });
+    showHome();
+    expect(
+      within(tile('action')).getByText(/^Check in today to start a streak\./).textContent,
+    ).toBe(
+      'Check in today to start a streak. Goal in healthy has been Good or better for 1 week in a row.',
+    );
+  });
+
+  it('lists the lowest completed scores first with their why, and the proposals waiting', () => {
+    scoreLastWeek({ healthy: 90, people: 30, money: 50 });
+    const people = getState().data.goals.find((g) => g.scorecardId === 'people');
+    unwrap(updateGoal(people?.id ?? '', { why: 'They matter' }));
+    unwrap(
+      raiseProposals([
+        {
+          id: 'p1',
+          kind: 'balance',
+          title: 'Even it out',
+          reason: 'Tilting',
+          key: 'balance',
+          state: 'waiting',
+          createdAt: 1,
+          options: [{ id: 'o1', label: 'Open', change: { type: 'none' } }],
+        },
+      ]),
+    );
+    showHome();
+    const focus = tile('focus');
+    const rows = within(focus).getAllByRole('button', { name: /^Goal in / });
+    expect(rows.map((row) => row.textContent)).toEqual([
+      'Goal in peopleOff courseMy why: They matter',
+      'Goal in moneySlipping',
+      'Goal in healthyGreat',
+    ]);
+    fireEvent.click(nth(rows, 0));
+    expect(getState().route).toEqual({ name: 'goal', id: people?.id });
+    act(() => {
+      navigate('home');
+    });
+    expect(within(tile('focus')).getByText('1 proposal from Ostrel')).toBeTruthy();
   });
 });
 
