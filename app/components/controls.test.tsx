@@ -177,7 +177,9 @@ describe('AgreeScale', () => {
     },
   ])('names its five stops ($labels.0 … $labels.4)', ({ ends, labels, titled }) => {
     const onChange = vi.fn();
-    render(<AgreeScale value={5} onChange={onChange} label="I like lists" ends={ends} />);
+    render(
+      <AgreeScale value={5} onChange={onChange} label="I like lists" {...(ends ? { ends } : {})} />,
+    );
     const stops = within(screen.getByRole('radiogroup', { name: 'I like lists' })).getAllByRole(
       'radio',
     );
