@@ -55,7 +55,7 @@ function ScorecardCard({
         {/* The whole card answers the click; the heading's button is what keyboards reach. */}
         <button
           type="button"
-          className="home-card-open"
+          className="home-card-open home-card-stretch"
           onClick={() => {
             navigate('scorecard', card.id);
           }}
@@ -91,7 +91,7 @@ function InvitationCard({ scorecard }: { scorecard: EffectiveScorecard }) {
       <p className="home-muted">{scorecard.question}</p>
       <button
         type="button"
-        className="btn btn-small home-card-open"
+        className="btn btn-small home-card-stretch"
         onClick={() => {
           navigate('start', scorecard.id);
         }}

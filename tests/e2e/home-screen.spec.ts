@@ -129,6 +129,21 @@ test('a check-in from Home adds a point, and the plan survives a reload', async 
   await expect(page.getByRole('button', { name: `Check in: ${label}` })).toHaveCount(0);
 });
 
+test('a new plan opens on the welcome tile, first in the main column', async ({ page }) => {
+  await page.emulateMedia({ reducedMotion: 'reduce' });
+  await page.setViewportSize({ width: 1280, height: 860 });
+  await page.goto('index.html#home');
+  await expect(page.getByRole('heading', { level: 1, name: 'Welcome to Tovrika' })).toBeVisible();
+  const first = page.locator('.home-main-column > [data-tile]').first();
+  await expect(first).toHaveAttribute('data-tile', 'how');
+  await expect(first.getByRole('heading', { name: 'Your whole life on one screen' })).toBeVisible();
+  await expect(
+    page.getByText('Check-ins, habits and streaks show up here once you have a goal.'),
+  ).toBeVisible();
+  await page.screenshot({ path: `${shots}/home-welcome.png`, fullPage: true });
+  expect(await homeViolations(page)).toEqual([]);
+});
+
 async function pointsShown(page: Page): Promise<number> {
   const text = await page.getByRole('region', { name: 'Profile' }).innerText();
   const found = /([\d,]+) points/.exec(text);
