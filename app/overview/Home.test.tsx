@@ -366,6 +366,18 @@ describe('the phone', () => {
     expect(getState().route).toEqual({ name: 'trends' });
   });
 
+  it('shows a first week as a score so far, on the desk and the phone', () => {
+    const goal = addGoal('healthy', 'Fresh start');
+    unwrap(checkIn(measuresOf(goal.id)[0] ?? '', 50, '2025-03-04'));
+    showHome();
+    expect(within(tile('how')).getByText('This week so far')).toBeTruthy();
+    setWindowWidth(420);
+    const standing = screen.getByRole('button', {
+      name: 'How am I doing: 50%, So far this week. Open Reports',
+    });
+    expect(standing.textContent).toBe('50% so far');
+  });
+
   it('invites setting up a scorecard without goals', () => {
     scoreLastWeek({ healthy: 80 });
     setWindowWidth(420);
