@@ -194,7 +194,7 @@ describe('Me Dos ticked during the visit', () => {
     expect(rowTitles()).toEqual(['Call the bank', 'Plan the trip']);
   });
 
-  it('show the due words, the chip and the motivation on the desk', () => {
+  it('show the due words, the chip and the motivation on the desk, and open the form', () => {
     showHome();
     const rows = within(tile('todo')).getAllByRole('listitem');
     expect(rows.map((row) => row.textContent)).toEqual([
@@ -202,6 +202,13 @@ describe('Me Dos ticked during the visit', () => {
       'Call the bankDue Mar 8Due soon',
       'Plan the tripA week awayHigh priority',
     ]);
+    fireEvent.click(screen.getByRole('button', { name: 'Edit Call the bank' }));
+    const id = getState().data.meDos.find((m) => m.item === 'Call the bank')?.id;
+    expect(getState().meDoForm).toEqual({ id });
+    fireEvent.click(within(tile('todo')).getByRole('button', { name: 'Add a Me Do' }));
+    expect(getState().meDoForm).toEqual({});
+    fireEvent.click(within(tile('todo')).getByRole('button', { name: 'See all' }));
+    expect(getState().route).toEqual({ name: 'medos' });
   });
 
   it('keep the phone to three rows with one muted line', () => {
