@@ -21,7 +21,7 @@ core-native: setup
 core-wasm: setup
 	@[[ -f $(BUILD)/core-wasm/build.ninja ]] || \
 	  emcmake cmake -S core -B $(BUILD)/core-wasm -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD)/core-wasm -j2 --target tovrika-core core-tests
+	@cmake --build $(BUILD)/core-wasm -j2 --target tovrika-core core-tests reader-timing
 	@mkdir -p app/core/generated
 	@for f in tovrika-core.mjs tovrika-core.wasm; do \
 	  cmp -s $(BUILD)/core-wasm/$$f app/core/generated/$$f || cp $(BUILD)/core-wasm/$$f app/core/generated/; \

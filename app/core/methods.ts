@@ -154,6 +154,8 @@ export interface CoreMethods {
   // strongest first. Fast enough to call on every keystroke; neither ever refuses text.
   'goals.readSentence': { args: ReadSentenceArgs; result: GoalDraft };
   'goals.topicTags': { args: TopicTagsArgs; result: readonly TopicTag[] };
+  // A plan goal's topics: its library goal's tags, else the topics of its name and want.
+  'goals.goalTopicTags': { args: { goalId: string }; result: readonly TopicTag[] };
 }
 
 export type MethodName = keyof CoreMethods;

@@ -1,6 +1,8 @@
 #include "api/methods.h"
 #include "goals/reader/reader.h"
 #include "plan/records.h"
+#include "plan/session.h"
+#include "support/args.h"
 
 namespace tovrika::api {
 namespace {
@@ -27,11 +29,22 @@ Result<Json> topicTags(const Json& args) {
   return Json(goals::reader::topicTags(textOrEmpty(args, "text"), hintOf(args)));
 }
 
+// A goal that is not in the plan is a caller's mistake, answered with a sentence.
+Result<Json> goalTopicTags(const Json& args) {
+  auto id = args::textArg(args, "goalId");
+  if (!id.ok()) return Error{id.error()};
+  for (const plan::Goal& goal : plan::sessionPlan().goals) {
+    if (goal.id == id.value()) return Json(goals::reader::goalTopicTags(goal));
+  }
+  return Error{"There is no goal with the id " + id.value() + "."};
+}
+
 }  // namespace
 
 Status registerReaderMethods(Registry& registry) {
   if (auto status = registry.add("goals.readSentence", readSentence); !status.ok()) return status;
-  return registry.add("goals.topicTags", topicTags);
+  if (auto status = registry.add("goals.topicTags", topicTags); !status.ok()) return status;
+  return registry.add("goals.goalTopicTags", goalTopicTags);
 }
 
 }  // namespace tovrika::api

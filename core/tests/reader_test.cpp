@@ -269,6 +269,91 @@ TEST(TopicTags, StrongestFirstTiesInRuleOrder) {
   }
 }
 
+TEST(MeasureLabel, FromKindUnitPeriodAndTheNamesVerb) {
+  struct Row {
+    int line;
+    DraftMeasure measure;
+    const char* name;
+    const char* thing;
+    const char* label;
+    const char* text = " ";
+  };
+  const Row rows[] = {
+      {__LINE__, m("howOften", "do", "", "times", "week", 3), "Swim 3 times a week", "",
+       "Times I swam"},
+      {__LINE__, m("howOften", "do", "", "mornings", "week", 7), "Write every morning", "",
+       "Mornings I wrote"},
+      {__LINE__, m("howOften", "do", "", "times", "week", 2), "Visit grandma", "",
+       "Times I did it"},  // a verb whose simple past is not used
+      {__LINE__, m("howOften", "do", "", "days", "week", 2), "Floss", "", "Days I did it"},
+      {__LINE__, m("howOften", "do", "", "letters", "week", 2), "Write letters", "",
+       "Letters this week"},
+      {__LINE__, m("howOften", "do", "", "letters", "day", 2), "Write letters", "",
+       "Letters per day"},
+      {__LINE__, m("howMuch", "do", "", "", "day", 2), "Walk", "", "Amount per day"},
+      {__LINE__, m("howMuch", "do", "", "dollars", "week", 40), "Save 40 dollars", "",
+       "Dollars saved this week"},
+      {__LINE__, m("howMuch", "do", "", "dollars", "day", 5), "Donate daily", "",
+       "Dollars given per day"},
+      {__LINE__, m("howMuch", "do", "", "dollars", "week", 5), "Invest weekly", "",
+       "Dollars this week"},
+      {__LINE__, m("howMuch", "do", "", "steps", "day", 5000), "Walk 5000 steps", "",
+       "Steps I walked"},
+      {__LINE__, m("howMuch", "do", "", "minutes", "day", 20), "Spend 20 minutes outside", "",
+       "Minutes I spent"},
+      {__LINE__, m("howMuch", "do", "", "pages", "day", 20), "Learn 20 pages", "", "Pages per day"},
+      {__LINE__, m("stayUnder", "do", "", "cups", "day", 2), "Limit coffee", "coffee",
+       "Cups of coffee per day"},
+      {__LINE__, m("stayUnder", "do", "", "drinks", "week", 4), "Keep drinks to four", "drinks",
+       "Drinks this week"},
+      {__LINE__, m("stayUnder", "do", "", "times", "week", 4), "Limit takeout", "takeout",
+       "Takeout this week"},
+      {__LINE__, m("stayUnder", "do", "", "dollars", "week", 50), "Limit takeout", "takeout",
+       "Dollars spent on takeout this week"},
+      {__LINE__, m("stayUnder", "do", "", "hours", "day", 2), "Limit screen time", "screen time",
+       "Hours of screen time per day"},
+      {__LINE__, m("stayUnder", "do", "", "times", "day", 2), "Snack less", "", "Times per day"},
+      {__LINE__, m("stayUnder", "do", "", "drinks", "week", 3), "Drink less", "",
+       "Drinks this week"},
+      {__LINE__, m("moveNumber", "get", "", "pounds", "week", 10, 0.0), "Lose 10 pounds", "",
+       "Pounds lost so far"},
+      {__LINE__, m("moveNumber", "get", "", "books", "week", 20, 0.0), "Finish 20 books", "",
+       "Books finished so far"},
+      {__LINE__, m("moveNumber", "get", "", "books", "week", 20, 0.0), "Collect 20 books", "",
+       "Books so far"},
+      {__LINE__, m("moveNumber", "get", "", "bpm", "week", 65, 80.0),
+       "Get my resting heart rate from 80 to 65", "", "Resting heart rate from to"},
+      {__LINE__, m("moveNumber", "get", "", "", "week", 10, 0.0), "Go the 10", "", "My number"},
+      {__LINE__, m("howItFeels", "get", "", "rating", "week", 80), "Sleep well", "",
+       "How rested I feel", " sleep well "},
+      {__LINE__, m("howItFeels", "get", "", "rating", "week", 80), "Enjoy it", "",
+       "How happy I feel", " enjoy it "},
+      {__LINE__, m("howItFeels", "get", "", "rating", "week", 80), "Be kind", "",
+       "How I feel about it", " be kind "},
+      {__LINE__, m("doneOrNot", "do", "", "done", "week", 1), "Fix the sink", "", "Fix the sink"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line);
+    EXPECT_EQ(measureLabel(row.measure, row.name, row.text, row.thing), row.label);
+  }
+}
+
+TEST(GoalTopicTags, LibraryTagsFirstThenTheGoalsOwnWords) {
+  plan::Goal linked;
+  linked.scorecardId = "people";
+  linked.name = "Walk every day";
+  linked.libraryId = "p-call-family";
+  EXPECT_EQ(goalTopicTags(linked), (std::vector<std::string>{"family", "reachout"}));
+
+  plan::Goal own = linked;
+  own.libraryId = "no-such-goal";  // a stale link reads the goal's own words
+  own.name = "Walk with friends";
+  own.want = "I want to walk with my sister and my friends.";
+  EXPECT_EQ(goalTopicTags(own), (std::vector<std::string>{"family", "friends"}));
+  own.scorecardId = "healthy";
+  EXPECT_EQ(goalTopicTags(own), (std::vector<std::string>{"movement"}));
+}
+
 TEST(Stem, EachStepOnTheOneBefore) {
   const std::pair<const char*, const char*> rows[] = {
       {"stories", "story"}, {"walks", "walk"},  {"glass", "glas"},     {"quickly", "quick"},
@@ -300,6 +385,7 @@ TEST(ReaderDoor, ReadsSentencesAndTagsAndNeverRefusesText) {
   auto tags = ask("goals.topicTags", R"({"text":"Call Mom. Walk daily","scorecardId":"people"})");
   EXPECT_EQ(tags["value"], nlohmann::json::array({"family", "reachout"}));
   EXPECT_EQ(ask("goals.topicTags", "{}")["value"], nlohmann::json::array());
+  EXPECT_EQ(ask("goals.goalTopicTags", R"({"goalId":"nowhere"})")["ok"], false);
   dates::setTodayOverride(std::nullopt);
 }
 

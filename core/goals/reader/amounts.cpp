@@ -145,6 +145,14 @@ int numberWordValue(const std::string& word) {
   return -1;
 }
 
+bool hasDigit(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
 double toNumber(const std::string& digits) {
   return std::strtod(digits.c_str(), nullptr);
 }
@@ -211,6 +219,19 @@ std::string unitAfter(const std::string& after) {
   return unitWord(*pick);
 }
 
+const std::regex& periodPattern() {
+  static const std::regex re = compile(
+      R"(\b(?:a|an|per|each|every) (day|night|morning|evening|week|weekend|month)\b|\b(daily|nightly|weekly|monthly)\b)");
+  return re;
+}
+
+std::string periodOf(const std::smatch& m) {
+  const std::string word = m[1].matched ? m[1].str() : m[2].str();
+  if (word == "week" || word == "weekly" || word == "weekend") return "week";
+  if (word == "month" || word == "monthly") return "month";
+  return "day";
+}
+
 // The period of the text from `from` on, or else of the whole text.
 std::string periodAfter(const std::string& text, std::size_t from) {
   std::string after = period(text.substr(std::min(from, text.size())));
@@ -272,7 +293,7 @@ std::optional<MeasureGuess> fromTo(const std::string& text) {
   static const std::regex re = compile(
       R"(\bfrom\s+(\d+(?:\.\d+)?)(?:\s+([a-z][a-z-]*))?\s+(?:down |up |all the way )?to\s+(\d+(?:\.\d+)?)(?:\s+([a-z][a-z-]*))?)");
   std::smatch m;
-  if (!std::regex_search(text, m, re)) return std::nullopt;
+  if (!contains(text, "from") || !std::regex_search(text, m, re)) return std::nullopt;
   double start = toNumber(m[1].str());
   double target = toNumber(m[3].str());
   if (start == target) return std::nullopt;
@@ -291,7 +312,7 @@ std::optional<MeasureGuess> feelingShare(const std::string& text) {
   static const std::regex re =
       compile(R"(\b(\d+) percent (?:pleased|happy|satisfied|content|okay|good)\b)");
   std::smatch m;
-  if (!std::regex_search(text, m, re)) return std::nullopt;
+  if (!contains(text, "percent") || !std::regex_search(text, m, re)) return std::nullopt;
   double target = std::floor(toNumber(m[1].str()) / 20 + 0.5) * 20;
   MeasureGuess guess;
   guess.measure = measureOf("howItFeels", "get", "rating", "week", std::clamp(target, 20.0, 100.0));
@@ -306,6 +327,7 @@ std::optional<MeasureGuess> limit(const std::string& text) {
   static const std::regex limiting = compile(R"(\b(?:limit|cut|less|fewer|reduce|stop|quit)\b)");
   static const std::regex thingPattern = compile(
       R"(\b(?:limit|keep|cut)(?:ing)? (?:my |the |down |back )*((?:[a-z-]+ ){1,4}?)(?:to|under|below|at|down to|back to) \d)");
+  if (!hasDigit(text)) return std::nullopt;
   std::smatch m;
   bool isTrailing = false;
   if (!std::regex_search(text, m, leading)) {
@@ -332,15 +354,45 @@ std::optional<MeasureGuess> limit(const std::string& text) {
   return guess;
 }
 
+// The period phrases of a text found in one pass, so that asking for the period after each
+// of many numbers does not scan the text again each time. Numbers begin with a digit and
+// phrases with a letter, so the first phrase at or after a number's position is the first
+// phrase of the text from that number on.
+class PeriodPhrases {
+ public:
+  explicit PeriodPhrases(const std::string& text) {
+    for (std::sregex_iterator it(text.begin(), text.end(), periodPattern()), end; it != end; ++it) {
+      phrases_.emplace_back(static_cast<std::size_t>(it->position(0)), periodOf(*it));
+    }
+  }
+  bool any() const { return !phrases_.empty(); }
+  // The period of the first phrase from `from` on, or none.
+  std::string from(std::size_t from) const {
+    for (const auto& [position, name] : phrases_) {
+      if (position >= from) return name;
+    }
+    return {};
+  }
+  // The period from `from` on, or else of the whole text.
+  std::string after(std::size_t position) const {
+    std::string found = from(position);
+    return found.empty() && any() ? phrases_.front().second : found;
+  }
+
+ private:
+  std::vector<std::pair<std::size_t, std::string>> phrases_;
+};
+
 std::optional<MeasureGuess> fromReadings(const std::string& text) {
   const std::vector<Reading> all = readings(text);
-  const bool hasPeriod = !period(text).empty();
+  const PeriodPhrases phrases(text);
+  const bool hasPeriod = phrases.any();
   // Counts.
   for (const Reading& r : all) {
     if (!isIn(countUnits(), r.unit)) continue;
     const bool dayLike = isIn(dayLikeUnits(), r.unit);
     if (dayLike && !hasPeriod) continue;
-    const std::string p = periodAfter(text, r.index);
+    const std::string p = phrases.after(r.index);
     double value = adjusted(r.n, p);
     if (dayLike) value = std::min(value, 7.0);
     if (value > 0) {
@@ -354,7 +406,7 @@ std::optional<MeasureGuess> fromReadings(const std::string& text) {
   // Amounts.
   for (const Reading& r : all) {
     if (!isIn(amountUnits(), r.unit) || !(r.n > 0)) continue;
-    const std::string p = hasPeriod ? periodAfter(text, r.index) : std::string();
+    const std::string p = hasPeriod ? phrases.after(r.index) : std::string();
     MeasureGuess guess;
     if (p.empty() && r.unit == "dollars") {
       guess.measure = measureOf("moveNumber", "get", "dollars", "week", r.n);
@@ -382,7 +434,7 @@ std::optional<MeasureGuess> fromReadings(const std::string& text) {
     }
     MeasureGuess guess;
     if (hasPeriod) {
-      const std::string p = periodAfter(text, r.index);
+      const std::string p = phrases.after(r.index);
       guess.measure = measureOf("howOften", "do", r.unit, measurePeriod(p), adjusted(r.n, p));
       return guess;
     }
@@ -396,7 +448,7 @@ std::optional<MeasureGuess> fromReadings(const std::string& text) {
   // Bare numbers.
   for (const Reading& r : all) {
     if (!r.unit.empty() || !(r.n > 0) || r.n > 50) continue;
-    const std::string p = period(text.substr(r.index));
+    const std::string p = phrases.from(r.index);
     if (p.empty()) continue;
     MeasureGuess guess;
     guess.measure = measureOf("howOften", "do", "times", measurePeriod(p), adjusted(r.n, p));
@@ -631,6 +683,8 @@ std::vector<Reading> readings(const std::string& text) {
   static const std::regex ordinal = compile(R"(\b\d+(?:st|nd|rd|th)\b)");
   static const std::regex monthDay = compile(monthPattern() + R"( (\d{1,2})\b)");
   static const std::regex number = compile(R"((^|[^a-z\d.])(\d+(?:\.\d+)?)(?![\d.]*[a-z\d]))");
+  // Every pattern here needs a digit; most sentences without one end here.
+  if (!hasDigit(text)) return {};
   std::string copy = text;
   for (const std::regex* blank : {&clock, &hourOnly, &year, &ordinal, &monthDay}) {
     std::string source = copy;
@@ -651,14 +705,9 @@ std::vector<Reading> readings(const std::string& text) {
 }
 
 std::string period(const std::string& text) {
-  static const std::regex re = compile(
-      R"(\b(?:a|an|per|each|every) (day|night|morning|evening|week|weekend|month)\b|\b(daily|nightly|weekly|monthly)\b)");
   std::smatch m;
-  if (!std::regex_search(text, m, re)) return {};
-  const std::string word = m[1].matched ? m[1].str() : m[2].str();
-  if (word == "week" || word == "weekly" || word == "weekend") return "week";
-  if (word == "month" || word == "monthly") return "month";
-  return "day";
+  if (!std::regex_search(text, m, periodPattern())) return {};
+  return periodOf(m);
 }
 
 std::optional<MeasureGuess> measureGuess(const std::string& text) {
@@ -686,22 +735,32 @@ std::optional<int> weeksFromDates(const std::string& text, const std::string& to
       compile(R"(\b(?:by|before|until|till|this|next) (spring|summer|fall|autumn|winter)\b)");
   const int year = yearOf(today);
   std::smatch m;
-  if (std::regex_search(text, m, span)) {
+  if (hasDigit(text) && std::regex_search(text, m, span)) {
     const std::string unit = m[2].str();
     const double perUnit = unit == "week" ? 7 : unit == "month" ? 30.4 : unit == "year" ? 365 : 1;
     const double weeks = std::floor(toNumber(m[1].str()) * perUnit / 7 + 0.5);
     return static_cast<int>(std::clamp(weeks, 1.0, 52.0));
   }
-  if (found(text, yearEnd)) return weeksUntil(today, dateOf(year, 12, 31));
-  if (found(text, nextYear)) return 52;
+  // The phrases below each name a word the text must hold; a text without it skips the scan.
+  if (contains(text, "year")) {
+    if (found(text, yearEnd)) return weeksUntil(today, dateOf(year, 12, 31));
+    if (found(text, nextYear)) return 52;
+  }
   const int month = std::atoi(today.substr(5, 2).c_str());
-  if (found(text, nextMonth)) {
+  if (contains(text, "next month") && found(text, nextMonth)) {
     return weeksUntil(today, month == 12 ? lastDayOf(year + 1, 1) : lastDayOf(year, month + 1));
   }
-  if (found(text, thisMonth)) return weeksUntil(today, lastDayOf(year, month));
-  if (found(text, thisWeek)) return 1;
-  if (found(text, christmas)) return weeksUntil(today, nextOccurrence(today, 12, 25));
-  if (std::regex_search(text, m, monthPhrase)) {
+  if (contains(text, "month") && found(text, thisMonth))
+    return weeksUntil(today, lastDayOf(year, month));
+  if ((contains(text, "week") || contains(text, "tomorrow")) && found(text, thisWeek)) return 1;
+  if (contains(text, "christmas") && found(text, christmas))
+    return weeksUntil(today, nextOccurrence(today, 12, 25));
+  static const char* const monthStarts[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                            "jul", "aug", "sep", "oct", "nov", "dec"};
+  const bool namesAMonth =
+      std::any_of(std::begin(monthStarts), std::end(monthStarts),
+                  [&text](const char* start) { return contains(text, start); });
+  if (namesAMonth && std::regex_search(text, m, monthPhrase)) {
     const int named = monthNumber(m[2].str());
     const int day = m[3].matched ? std::atoi(m[3].str().c_str()) : 0;
     if (day >= 1 && day <= 31) return weeksUntil(today, nextOccurrence(today, named, day));

@@ -462,9 +462,10 @@ std::string feelingsLabel(const std::string& text) {
   return "How I feel about it";
 }
 
-// The words a measure is called by, from its kind, unit and period and the name's verb.
-std::string labelFor(const DraftMeasure& m, const std::string& name, const std::string& text,
-                     const std::string& thing) {
+}  // namespace
+
+std::string measureLabel(const DraftMeasure& m, const std::string& name, const std::string& text,
+                         const std::string& thing) {
   const std::string unit = capitalised(m.unit);
   const std::vector<std::string> nameWords = wordsOf(name);
   const std::string verb = text::lower(nameWords.front());
@@ -520,6 +521,8 @@ std::string labelFor(const DraftMeasure& m, const std::string& name, const std::
   if (m.kind == "howItFeels") return feelingsLabel(text);
   return name;
 }
+
+namespace {
 
 DraftMeasure measure(const char* kind, const char* role, const char* label, const char* unit,
                      const char* periodName, double target) {
@@ -636,6 +639,12 @@ std::vector<std::string> topicTags(std::string_view text,
     tags.push_back(tagOf(hit));
   }
   return tags;
+}
+
+std::vector<std::string> goalTopicTags(const plan::Goal& goal) {
+  plan::List<plan::Text> tags = libraryTagsOf(goal);
+  if (!tags.empty()) return tags;
+  return topicTags(goal.name + ". " + goal.want, goal.scorecardId);
 }
 
 plan::GoalDraft readSentence(std::string_view sentence,
@@ -838,7 +847,7 @@ plan::GoalDraft readSentence(std::string_view sentence,
         if (savingUp && !(q.kind == "howMuch" && q.unit == "dollars")) {
           q = paced(measure("howMuch", "do", "Dollars set aside this week", "dollars", "week", 0));
         }
-        v.label = labelFor(v, name, text, guess->thing);
+        v.label = measureLabel(v, name, text, guess->thing);
         built.measures = std::vector<DraftMeasure>{q, v};
         if (taken && u) built.firstAction = taken->goal->firstAction;
       }
@@ -883,7 +892,7 @@ plan::GoalDraft readSentence(std::string_view sentence,
         m.target = v.target;
       }
       if (m.period != g->period && std::regex_search(g->label, perWeekWords())) {
-        m.label = labelFor(m, name, text, guess->thing);
+        m.label = measureLabel(m, name, text, guess->thing);
       }
       if (m.period == g->period && m.target == g->target) {
         takeLibrary(afterFirst(m), true);
@@ -892,7 +901,7 @@ plan::GoalDraft readSentence(std::string_view sentence,
         built.rhythm = rhythmFor(m);
       }
     } else {
-      v.label = labelFor(v, name, text, guess->thing);
+      v.label = measureLabel(v, name, text, guess->thing);
       built.measures = std::vector<DraftMeasure>{v};
     }
   } else if (doneOrNotGoal || (weeks && !taken)) {
