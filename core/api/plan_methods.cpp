@@ -33,7 +33,7 @@ Result<Json> putPlan(const Json& args) {
   if (found == args.end()) return Error{"The argument \"plan\" is missing."};
   auto accepted = acceptedPlan(*found);
   if (!accepted.ok()) return Error{accepted.error()};
-  sessionPlan() = std::move(accepted).value();
+  plan::putSessionPlan(std::move(accepted).value());
   return Json(nullptr);
 }
 
@@ -66,7 +66,7 @@ Result<Json> dispatch(const Json& args) {
   if (!name.ok()) return Error{name.error()};
   Json actionArgs = Json::object();
   if (args.contains("args")) actionArgs = args["args"];
-  auto dispatched = plan::dispatchAction(sessionPlan(), name.value(), actionArgs);
+  auto dispatched = plan::dispatchSessionAction(name.value(), actionArgs);
   if (!dispatched.ok()) return Error{dispatched.error()};
   // Lists of records come back as the one stretch that changed; other fields whole.
   Json fields = Json::object();

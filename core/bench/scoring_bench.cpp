@@ -98,7 +98,7 @@ BENCHMARK(BM_ScoringAllGoalViews)->Unit(benchmark::kMillisecond);
 // The page's way: one crossing of the door for Home, after one check-in on the session.
 void BM_ScoringHomeThroughDoorAfterCheckIn(benchmark::State& state) {
   tovrika::dates::setTodayOverride(std::string(kBenchToday));
-  tovrika::plan::sessionPlan() = largeRecords();
+  tovrika::plan::putSessionPlan(largeRecords());
   const std::string checkIn =
       nlohmann::json{{"name", "checkIn"},
                      {"args", {{"measureId", "g0m1"}, {"value", 3}, {"date", kBenchToday}}}}
@@ -115,7 +115,7 @@ BENCHMARK(BM_ScoringHomeThroughDoorAfterCheckIn)->Unit(benchmark::kMillisecond);
 
 void BM_ScoringHomeThroughDoorCached(benchmark::State& state) {
   tovrika::dates::setTodayOverride(std::string(kBenchToday));
-  tovrika::plan::sessionPlan() = largeRecords();
+  tovrika::plan::putSessionPlan(largeRecords());
   tovrika::api::call("scoring.home", "{}");
   for (auto _ : state) benchmark::DoNotOptimize(tovrika::api::call("scoring.home", "{}"));
   tovrika::dates::setTodayOverride(std::nullopt);

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: {
       // A plan file as text, through the door as the page loads one.
       nlohmann::json args = {{"text", std::string(input)}};
-      tovrika::api::call("plan.read", args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      tovrika::api::call("plan.read",
+                         args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
       break;
     }
     case 1: {
@@ -58,10 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     default: {
       // "name" NUL "arguments": any action, any arguments, on a plan with things in it.
-      tovrika::plan::sessionPlan() = tovrika::plan::planFromJson(nlohmann::json::parse(kSeedPlan));
+      tovrika::plan::putSessionPlan(tovrika::plan::planFromJson(nlohmann::json::parse(kSeedPlan)));
       auto split = input.find('\0');
       std::string name(input.substr(0, split));
-      std::string args = split == std::string_view::npos ? "{}" : std::string(input.substr(split + 1));
+      std::string args =
+          split == std::string_view::npos ? "{}" : std::string(input.substr(split + 1));
       nlohmann::json request = {{"name", name}};
       auto parsed = nlohmann::json::parse(args, nullptr, false);
       request["args"] = parsed.is_discarded() ? nlohmann::json(args) : parsed;

@@ -14,6 +14,10 @@ namespace tovrika::plan {
 class PlanEdit {
  public:
   explicit PlanEdit(Plan& plan) : plan_(plan) {}
+  // Notes the fields again once they hold their new values, for the session's revisions.
+  ~PlanEdit();
+  PlanEdit(const PlanEdit&) = delete;
+  PlanEdit& operator=(const PlanEdit&) = delete;
 
   const Plan& plan() const { return plan_; }
   const std::set<std::string>& touched() const { return touched_; }
@@ -23,15 +27,15 @@ class PlanEdit {
   // sends one record, not every check-in the plan holds. Nothing for other fields.
   std::optional<Json> listSplice(const std::string& name) const;
 
-#define TOVRIKA_EDIT_FIELD(type, name)   \
-  type& name() {                         \
-    touched_.insert(#name);              \
-    return plan_.name;                   \
+#define TOVRIKA_EDIT_FIELD(type, name) \
+  type& name() {                       \
+    touch(#name);                      \
+    return plan_.name;                 \
   }
-#define TOVRIKA_EDIT_LIST(type, name)                                            \
-  type& name() {                                                                  \
-    if (touched_.insert(#name).second && !replaced_) remember(#name, plan_.name); \
-    return plan_.name;                                                            \
+#define TOVRIKA_EDIT_LIST(type, name)                            \
+  type& name() {                                                 \
+    if (touch(#name) && !replaced_) remember(#name, plan_.name); \
+    return plan_.name;                                           \
   }
   TOVRIKA_EDIT_FIELD(Moment, updatedAt)
   TOVRIKA_EDIT_FIELD(Profile, profile)
@@ -60,6 +64,8 @@ class PlanEdit {
   void replace(Plan plan);
 
  private:
+  // True the first time a field is reached for.
+  bool touch(const char* name);
   template <class T>
   void remember(const char* name, const List<T>& list) {
     splices_[name] = [before = list, &live = list]() { return spliceOf(before, live); };

@@ -1,5 +1,7 @@
 #include "scoring/scoring_cache.h"
 
+#include <algorithm>
+
 #include "plan/dates.h"
 #include "plan/session.h"
 #include "scoring/week_scores.h"
@@ -44,8 +46,14 @@ void ScoringCache::dropViews() {
   measureViews_.clear();
 }
 
-void ScoringCache::sync(const plan::Plan& plan, const std::string& today) {
-  if (!sameSource(plan)) rebuild(plan);
+void ScoringCache::sync(const plan::Plan& plan, const std::string& today,
+                        std::optional<std::uint64_t> revision) {
+  // A moved revision may still leave the lists as they were (a note, a name): comparing
+  // them then spares rebuilding the index.
+  if (!built_ || !revision || revision != revision_) {
+    if (!sameSource(plan)) rebuild(plan);
+    revision_ = revision;
+  }
   if (today != today_) {
     today_ = today;
     dropViews();
@@ -122,7 +130,11 @@ const MeasureView* ScoringCache::measureView(const std::string& measureId) {
 
 ScoringCache& sessionScoring() {
   static ScoringCache cache;
-  cache.sync(plan::sessionPlan(), dates::todayDate());
+  std::uint64_t revision = 0;
+  for (const char* field : {"goals", "measures", "checkIns"}) {
+    revision = std::max(revision, plan::sessionFieldRevision(field));
+  }
+  cache.sync(plan::sessionPlan(), dates::todayDate(), revision);
   return cache;
 }
 

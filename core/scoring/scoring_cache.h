@@ -18,11 +18,15 @@ namespace tovrika::scoring {
 // The scoring index and the views read from it, kept between calls. The index is rebuilt
 // only when the goals, the measures or the check-ins differ from those it was built from
 // (compared by content, so a change made by any path is seen); views are kept against the
-// index and "today", and are dropped together whenever either moves.
+// index and "today", and are dropped together whenever either moves. The session's cache
+// is told the plan's revision, so a draw's many calls cost a comparison each.
 class ScoringCache {
  public:
-  // Brings the cache up to the plan's lists and today.
-  void sync(const plan::Plan& plan, const std::string& today);
+  // Brings the cache up to the plan's lists and today. `revision`, when given, must move
+  // whenever the goals, the measures or the check-ins may have changed: while it stays
+  // where it was, the lists are taken as they were and not read again.
+  void sync(const plan::Plan& plan, const std::string& today,
+            std::optional<std::uint64_t> revision = std::nullopt);
 
   const ScoringIndex& index() const { return *index_; }
   const std::string& today() const { return today_; }
@@ -53,6 +57,7 @@ class ScoringCache {
   std::unique_ptr<ScoringIndex> index_ = std::make_unique<ScoringIndex>();
   std::uint64_t builds_ = 0;
   bool built_ = false;
+  std::optional<std::uint64_t> revision_;
   std::string today_;
 
   std::map<std::string, WeekScores> goalScores_;

@@ -30,13 +30,13 @@ class ScoringDoor : public ::testing::Test {
     dates::setTodayOverride(std::string("2025-03-05"));
     clock::setNowOverride(1741186800000);
     clock::setRandomSeed(7);
-    plan::sessionPlan() = plan::newPlan();
+    plan::putSessionPlan(plan::newPlan());
   }
   void TearDown() override {
     dates::setTodayOverride(std::nullopt);
     clock::setNowOverride(std::nullopt);
     clock::setRandomSeed(std::nullopt);
-    plan::sessionPlan() = plan::newPlan();
+    plan::putSessionPlan(plan::newPlan());
   }
 
   Json dispatch(const std::string& name, const Json& args) {
