@@ -7,8 +7,10 @@ import { formatNumber, type HomeLookup } from './useHome';
 
 export function initialOf(name: string): string {
   const trimmed = name.trim();
-  // The first character as written, surrogate pairs included.
-  return String.fromCodePoint((trimmed === '' ? 'Me' : trimmed).codePointAt(0) ?? 77).toUpperCase();
+  // The first letter as a reader sees it: an accent or an emoji stays whole.
+  const letters = new Intl.Segmenter().segment(trimmed === '' ? 'Me' : trimmed);
+  const first = letters[Symbol.iterator]().next();
+  return first.done === true ? 'M' : first.value.segment.toUpperCase();
 }
 
 export function ProfileTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
