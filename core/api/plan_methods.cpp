@@ -44,8 +44,8 @@ Result<Json> writePlan(const Json& args) {
     if (!flag.ok()) return Error{flag.error()};
     indented = flag.value();
   }
-  return Json(plan::toJson(sessionPlan())
-                  .dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace));
+  if (!indented) return Json(plan::sessionPlanText());
+  return Json(plan::toJson(sessionPlan()).dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 Result<Json> planFields(const Json& args) {

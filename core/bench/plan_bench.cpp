@@ -44,6 +44,22 @@ void BM_CheckInOnLargePlan(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckInOnLargePlan)->Unit(benchmark::kMillisecond);
 
+// What local storage asks for 250 ms after each change: the whole plan's text through the
+// door, here after one check-in.
+void BM_WriteLargePlanAfterCheckIn(benchmark::State& state) {
+  tovrika::api::call("plan.put", nlohmann::json{{"plan", tovrika::bench::largePlan()}}.dump());
+  tovrika::api::call("plan.write", "{}");
+  const std::string request =
+      R"({"name":"checkIn","args":{"measureId":"g0m0","value":3,"date":"2025-12-30"}})";
+  for (auto _ : state) {
+    state.PauseTiming();
+    tovrika::api::call("plan.dispatch", request);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(tovrika::api::call("plan.write", "{}"));
+  }
+}
+BENCHMARK(BM_WriteLargePlanAfterCheckIn)->Unit(benchmark::kMillisecond);
+
 // The yardstick: parsing the same text and nothing else.
 void BM_ParseLargePlanOnly(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(largePlanText()));

@@ -80,6 +80,16 @@ void BM_ScoringCacheCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoringCacheCheck)->Unit(benchmark::kMicrosecond);
 
+// The same check as the session's cache makes it: the plan's revision and today, compared.
+void BM_SessionScoringCheck(benchmark::State& state) {
+  tovrika::dates::setTodayOverride(std::string(kBenchToday));
+  tovrika::plan::putSessionPlan(largeRecords());
+  tovrika::scoring::sessionScoring();
+  for (auto _ : state) benchmark::DoNotOptimize(tovrika::scoring::sessionScoring().builds());
+  tovrika::dates::setTodayOverride(std::nullopt);
+}
+BENCHMARK(BM_SessionScoringCheck)->Unit(benchmark::kMicrosecond);
+
 // Twelve weeks for every goal and every one of its ways to know, from a built index.
 void BM_ScoringAllGoalViews(benchmark::State& state) {
   const auto& plan = largeRecords();

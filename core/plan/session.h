@@ -27,6 +27,11 @@ void putSessionPlan(Plan plan);
 // Runs one plan action on the session plan (see `dispatchAction`).
 Result<Dispatched> dispatchSessionAction(std::string_view name, const Json& args);
 
+// The session plan as compact JSON text, as local storage keeps it: the same text as
+// writing `toJson(sessionPlan())` compactly, but only what changed since the last time is
+// written again.
+std::string sessionPlanText();
+
 // Moves with every change to the session plan, never back.
 std::uint64_t sessionRevision();
 
