@@ -19,29 +19,41 @@ function Announcer() {
   );
 }
 
-export function App() {
+// What the frame follows (address, window title, proposals, theme) in a part of its own that
+// draws nothing: these hooks read the plan, and in the root they would draw the whole page
+// again with every check-in.
+function Followers() {
   useFrameListeners();
   useWindowTitle();
   useProposalRunner();
   useThemeAttribute();
   useScorecardColours();
+  return null;
+}
+
+// Opening or closing the dialog draws only the dialog, not the page under it.
+function CheckInHost() {
   const checkInFor = usePlanStore((state) => state.checkInFor);
+  if (checkInFor === null) return null;
+  return (
+    <CheckInDialog measureId={checkInFor === 'all' ? null : checkInFor} onClose={closeCheckIn} />
+  );
+}
+
+export function App() {
   return (
     <>
       <FailureBoundary>
         <Frame />
       </FailureBoundary>
-      {checkInFor !== null && (
-        <CheckInDialog
-          measureId={checkInFor === 'all' ? null : checkInFor}
-          onClose={closeCheckIn}
-        />
-      )}
+      <CheckInHost />
       {/* ME DO FORM: the Me Do form goes here, drawn while meDoForm is set, with its id and
           prefill, once it is built. */}
       <ChoiceDialog />
       <Toasts />
       <Announcer />
+      {/* Last, so its effects run after the page's, as they did when they were the root's. */}
+      <Followers />
     </>
   );
 }
