@@ -15,7 +15,7 @@ import {
   type Measure,
 } from '../../plan';
 import { CheckInRow } from './CheckInRow';
-import { candidateMeasures, dayWord, listedGroups, takeDueList } from './rows';
+import { candidateMeasures, checkInsOf, dayWord, listedGroups, takeDueList } from './rows';
 import { WhenLine, type DayChoice } from './WhenLine';
 import { addDays, shortDate, todayDate, weekdayName } from './words';
 import './checkin.css';
@@ -219,7 +219,7 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
                     key={measure.id}
                     measure={measure}
                     goal={group.goal}
-                    checkIns={plan.checkIns}
+                    checkIns={checkInsOf(plan.checkIns, measure.id)}
                     today={today}
                     date={date}
                     dayWord={word}

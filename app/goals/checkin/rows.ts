@@ -1,6 +1,6 @@
 // Which ways to know the check-in dialog lists, and how they are grouped and ordered.
 import { call, type DateString } from '../../core';
-import type { Goal, Measure, Plan, ScorecardId } from '../../plan';
+import type { CheckIn, Goal, Measure, Plan, ScorecardId } from '../../plan';
 import { shortDate } from './words';
 
 export interface CheckInGroup {
@@ -66,6 +66,26 @@ export function listedGroups(plan: Plan, choice: RowChoice): readonly CheckInGro
     else group.measures.push(measure);
   }
   return [...groups.values()].sort((a, b) => groupOrder(a.goal, b.goal));
+}
+
+const byMeasure = new WeakMap<readonly CheckIn[], ReadonlyMap<string, readonly CheckIn[]>>();
+const none: readonly CheckIn[] = [];
+
+// The check-ins of one way to know. The plan's list holds years of every measure, and each row
+// looks through its own several times per drawing, so the list is split once per version.
+export function checkInsOf(checkIns: readonly CheckIn[], measureId: string): readonly CheckIn[] {
+  let split = byMeasure.get(checkIns);
+  if (split === undefined) {
+    const lists = new Map<string, CheckIn[]>();
+    for (const c of checkIns) {
+      const list = lists.get(c.measureId);
+      if (list === undefined) lists.set(c.measureId, [c]);
+      else list.push(c);
+    }
+    split = lists;
+    byMeasure.set(checkIns, split);
+  }
+  return split.get(measureId) ?? none;
 }
 
 // "today", "yesterday" or "on Mar 4", as the labels of a row read.
