@@ -9,7 +9,8 @@
 // Usage: node bench/home.mjs [PAGE_DIR]   (default ../../app/dist)
 //   TOVRIKA_BENCH_PORT  the port to serve the page on (default 4176)
 //   TOVRIKA_BENCH_LOADS, TOVRIKA_BENCH_CHECKINS  how many of each (default 5 and 10)
-//   TOVRIKA_BENCH_PROFILE=<folder>  also write a CPU profile of the large plan's check-ins there
+//   TOVRIKA_BENCH_PROFILE=<folder>  also write a CPU profile of each plan's check-ins there
+//   TOVRIKA_BENCH_TRACE=<folder>  also write a Chromium timeline trace of each plan's check-ins
 //   TOVRIKA_BENCH_DETAIL=1  list the door calls of one check-in
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync, writeFileSync, mkdirSync } from 'node:fs';
@@ -25,6 +26,7 @@ const port = Number(process.env.TOVRIKA_BENCH_PORT ?? 4176);
 const loads = Number(process.env.TOVRIKA_BENCH_LOADS ?? 5);
 const checkIns = Number(process.env.TOVRIKA_BENCH_CHECKINS ?? 10);
 const profileFolder = process.env.TOVRIKA_BENCH_PROFILE;
+const traceFolder = process.env.TOVRIKA_BENCH_TRACE;
 const detail = process.env.TOVRIKA_BENCH_DETAIL === '1';
 const origin = `http://127.0.0.1:${port}`;
 const planKey = 'tovrika.plan.v1';
@@ -49,10 +51,10 @@ function doorExportName() {
   for (const file of readdirSync(assets).filter((name) => name.endsWith('.js'))) {
     const text = readFileSync(join(assets, file), 'utf8');
     // The glue as written (Module["asm"]["j"]) or as minified (t.asm.j).
-    const found =
-      /\["_tovrika_call"\]=Module\["asm"\]\["(\w+)"\]/.exec(text) ??
-      /\._tovrika_call=\w+\.asm\.(\w+)\)/.exec(text);
-    if (found) return found[1];
+    const found = /_tovrika_call"?\]?\s*=\s*\w+(?:\.asm|\["asm"\])(?:\.(\w+)|\["(\w+)"\])/.exec(
+      text,
+    );
+    if (found) return found[1] ?? found[2];
   }
   throw new Error(`No door export found in the script under ${assets}`);
 }
@@ -147,6 +149,7 @@ function probe({ today, door }) {
       if ((button.getAttribute('aria-label') ?? button.textContent?.trim()) !== name) return;
       document.removeEventListener('click', onClick, true);
       run.clickAt = performance.now();
+      performance.mark('home-bench-click');
       coreAtClick = state.coreMs;
       state.doorCalls = [];
       state.recording = true;
@@ -158,6 +161,7 @@ function probe({ today, door }) {
       watcher.disconnect();
       requestAnimationFrame(() => {
         run.frameAt = performance.now();
+        performance.mark('home-bench-frame');
         run.coreMs = state.coreMs - coreAtClick;
         run.calls = state.doorCalls;
         state.recording = false;
@@ -336,8 +340,16 @@ async function measure(browser, plan) {
     await client.send('Profiler.setSamplingInterval', { interval: 100 });
     await client.send('Profiler.start');
   }
+  if (traceFolder !== undefined) {
+    mkdirSync(traceFolder, { recursive: true });
+    await browser.startTracing(page, {
+      path: join(traceFolder, `${plan.slug}-checkins.json`),
+      categories: ['devtools.timeline', 'blink.user_timing', 'v8.execute'],
+    });
+  }
   const runs = [];
   for (let i = 0; i < checkIns; i++) runs.push(await oneCheckIn(page));
+  if (traceFolder !== undefined) await browser.stopTracing();
   if (client !== null) {
     const { profile } = await client.send('Profiler.stop');
     mkdirSync(profileFolder, { recursive: true });
