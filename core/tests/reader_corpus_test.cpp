@@ -42,8 +42,11 @@ TEST(ReaderCorpus, EverySentenceGivesADraftThePlanAccepts) {
         EXPECT_FALSE(measure.label.empty());
       }
       EXPECT_FALSE(draft.name.empty());
-      EXPECT_LE(text::length(draft.name),
-                60u + 25u);  // two words of at most 24 and a space or a lead
+      // A name cut from the sentence fits on a card; "Feel good about ..." keeps the
+      // person's own words whole.
+      if (draft.name.rfind("Feel good about ", 0) != 0) {
+        EXPECT_LE(text::length(draft.name), 60u);
+      }
       EXPECT_GE(draft.weeks, 1);
       EXPECT_LE(draft.weeks, 52);
       if (hint) {
