@@ -48,6 +48,11 @@ TEST(Normalise, EachRewriteOnItsOwn) {
       {__LINE__, "Cook on weeknights", " cook 5 days a week "},
       {__LINE__, "Walk most days", " walk 5 days a week "},
       {__LINE__,
+       "Walk\xC2\xA0 \xE2\x80\x83"
+       "every\xE3\x80\x80"
+       "day",
+       " walk every day "},
+      {__LINE__,
        "Don\xE2\x80\x99"
        "t snack",
        " don't snack "},

@@ -234,6 +234,34 @@ TEST_F(Reader, TheQuickExamples) {
   for (const DraftRow& row : rows) expectDraft(row);
 }
 
+// A count to reach by a date keeps its number when it says what is counted; a bare count
+// by a date, a one-time goal, and a one-time goal's rhythm word all give a goal to finish.
+TEST_F(Reader, DeadlinesAndOneTimeGoals) {
+  struct Row {
+    int line;
+    const char* sentence;
+    const char* lastKind;
+    const char* lastUnit;
+    double weeks;
+  };
+  const Row rows[] = {
+      {__LINE__, "Lose 10 pounds by the end of the year", "moveNumber", "pounds", 43},
+      {__LINE__, "Read 20 novels by June", "moveNumber", "novels", 13},
+      {__LINE__, "Go from 0 to 10 by June", "doneOrNot", "done", 13},
+      {__LINE__, "Fix the fence every week", "doneOrNot", "done",
+       12},  // one-off: soft guess dropped
+      {__LINE__, "Finish my certificate within 6 weeks", "doneOrNot", "done", 6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);
+    const plan::GoalDraft draft = readSentence(row.sentence);
+    ASSERT_FALSE(draft.measures.empty());
+    EXPECT_EQ(draft.measures.back().kind, row.lastKind);
+    EXPECT_EQ(draft.measures.back().unit, row.lastUnit);
+    EXPECT_EQ(draft.weeks, row.weeks);
+  }
+}
+
 TEST_F(Reader, AHintThatIsNoScorecardIsIgnored) {
   EXPECT_EQ(readSentence("Call Mom twice a week", "nonsense").scorecardId, "people");
   EXPECT_EQ(readSentence("Call Mom twice a week", "better").scorecardId, "better");

@@ -536,18 +536,37 @@ bool isAsciiSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
+// The length in bytes of a white-space character other than ASCII's at i (the Unicode
+// spaces a browser's "\s" matches), or 0.
+std::size_t unicodeSpaceAt(std::string_view text, std::size_t i) {
+  auto byte = [&](std::size_t k) {
+    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+  };
+  if (byte(0) == 0xC2 && byte(1) == 0xA0) return 2;                     // U+00A0
+  if (byte(0) == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) return 3;  // U+1680
+  if (byte(0) == 0xE2 && byte(1) == 0x80 &&
+      ((byte(2) >= 0x80 && byte(2) <= 0x8A) || byte(2) == 0xA8 || byte(2) == 0xA9 ||
+       byte(2) == 0xAF)) {
+    return 3;  // U+2000 to U+200A, U+2028, U+2029, U+202F
+  }
+  if (byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) return 3;  // U+205F
+  if (byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) return 3;  // U+3000
+  if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return 3;  // U+FEFF
+  return 0;
+}
+
 std::string oneLineOfSpaces(std::string_view text) {
   std::string straight;
   straight.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // U+2018 and U+2019 are E2 80 98 and E2 80 99; U+00A0 is C2 A0.
+    // U+2018 and U+2019 are E2 80 98 and E2 80 99.
     if (i + 2 < text.size() && text[i] == '\xE2' && text[i + 1] == '\x80' &&
         (text[i + 2] == '\x98' || text[i + 2] == '\x99')) {
       straight += '\'';
       i += 2;
-    } else if (i + 1 < text.size() && text[i] == '\xC2' && text[i + 1] == '\xA0') {
+    } else if (std::size_t space = unicodeSpaceAt(text, i)) {
       straight += ' ';
-      i += 1;
+      i += space - 1;
     } else {
       straight += isAsciiSpace(text[i]) ? ' ' : text[i];
     }
