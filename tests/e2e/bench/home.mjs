@@ -71,8 +71,19 @@ function probe({ today, door }) {
     coreMsAtHome: null,
     wasmReadyAt: null,
     checkIn: null,
+    // The delayed save a change sets going: the core writing the plan's text, then storage.
+    save: { writeMs: 0, storeMs: 0, writes: 0 },
   };
   window.__HOME_BENCH__ = state;
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    const started = performance.now();
+    try {
+      return setItem.call(this, key, value);
+    } finally {
+      if (key === 'tovrika.plan.v1') state.save.storeMs += performance.now() - started;
+    }
+  };
 
   let memory = null;
   const decoder = new TextDecoder();
@@ -93,7 +104,12 @@ function probe({ today, door }) {
       } finally {
         const ms = performance.now() - started;
         state.coreMs += ms;
-        if (state.recording) state.doorCalls.push({ method: methodAt(methodPtr), ms, at: started });
+        const method = methodAt(methodPtr);
+        if (state.recording) state.doorCalls.push({ method, ms, at: started });
+        if (method === 'plan.write') {
+          state.save.writeMs += ms;
+          state.save.writes += 1;
+        }
       }
     };
     return copy;
@@ -286,7 +302,10 @@ async function oneCheckIn(page) {
     (element) => element.getAttribute('aria-label') ?? element.textContent.trim(),
   );
   await settle(page);
-  await page.evaluate((armed) => window.__HOME_BENCH_ARM__(armed), name);
+  await page.evaluate((armed) => {
+    window.__HOME_BENCH__.save = { writeMs: 0, storeMs: 0, writes: 0 };
+    window.__HOME_BENCH_ARM__(armed);
+  }, name);
   await button.click();
   await page.waitForFunction(() => window.__HOME_BENCH__.checkIn?.frameAt != null);
   const run = await page.evaluate(() => window.__HOME_BENCH__.checkIn);
@@ -295,6 +314,7 @@ async function oneCheckIn(page) {
   await page.keyboard.press('Escape');
   await dialog.waitFor({ state: 'detached' });
   await settle(page);
+  run.save = await page.evaluate(() => window.__HOME_BENCH__.save);
   return run;
 }
 
@@ -366,6 +386,16 @@ async function measure(browser, plan) {
       `${ms(median(frame))} ms (median of ${checkIns}, ${spread(frame)}); ` +
       `Home changed after ${ms(median(seen))} ms, the core ${ms(median(core))} ms of it`,
   );
+  const saved = runs.filter((run) => run.save.writes > 0);
+  if (saved.length > 0) {
+    const write = saved.map((run) => run.save.writeMs / run.save.writes);
+    const store = saved.map((run) => run.save.storeMs / run.save.writes);
+    console.log(
+      `${plan.name}: the delayed save after a check-in: the plan's text written by the core ` +
+        `${ms(median(write))} ms (${spread(write)}), put in storage ${ms(median(store))} ms ` +
+        `(${spread(store)})`,
+    );
+  }
   if (detail) {
     const calls = runs.flatMap((run) => run.calls.filter((call) => call.at < run.frameAt));
     console.log(`  door calls per check-in: ${summary(runs.length, calls)}`);
