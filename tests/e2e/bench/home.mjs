@@ -63,7 +63,9 @@ function doorExportName() {
 function probe({ today, door }) {
   window.__TOVRIKA__ = { today, expose: true };
   const state = {
-    recording: false,
+    // The door calls of the start-up are kept until Home is complete.
+    recording: true,
+    startCalls: [],
     doorCalls: [],
     coreMs: 0,
     homeSeenAt: null,
@@ -134,6 +136,9 @@ function probe({ today, door }) {
     if (state.homeSeenAt !== null || !complete()) return;
     state.homeSeenAt = performance.now();
     state.coreMsAtHome = state.coreMs;
+    state.startCalls = state.doorCalls;
+    state.doorCalls = [];
+    state.recording = false;
     firstHome.disconnect();
     requestAnimationFrame(() => {
       state.homeAt = performance.now();
@@ -231,10 +236,15 @@ async function openPage(browser, plan) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.goto(`${origin}/index.html`);
-  await page.waitForFunction(() => window.__HOME_BENCH__?.homeAt != null, null, {
-    timeout: 60_000,
-  });
+  const complete = await page
+    .waitForFunction(() => window.__HOME_BENCH__?.homeAt != null, null, { timeout: 60_000 })
+    .then(
+      () => true,
+      () => false,
+    );
   if (problems.length > 0) throw new Error(`The page failed: ${problems.join('; ')}`);
+  // A page built before Home had its four scorecards and its gauge never counts as complete.
+  if (!complete) throw new Error(`No complete Home within a minute in ${dist}; is it built?`);
   return { context, page };
 }
 
@@ -246,6 +256,7 @@ async function oneLoad(browser, plan) {
     return {
       homeMs: state.homeAt,
       coreMs: state.coreMsAtHome,
+      calls: state.startCalls,
       wasmReadyMs: state.wasmReadyAt,
       isSample: window.__TOVRIKA_STORE__.getState().data.isSample,
     };
@@ -351,6 +362,10 @@ async function measure(browser, plan) {
       `${ms(median(starts.map((start) => start.coreMs)))} ms and the core loaded at ` +
       `${ms(median(starts.map((start) => start.wasmReadyMs)))} ms`,
   );
+  if (detail) {
+    const calls = starts.flatMap((start) => start.calls);
+    console.log(`  door calls per start: ${summary(starts.length, calls)}`);
+  }
 
   const { context, page } = await openPage(browser, plan);
   let client = null;
