@@ -1,7 +1,7 @@
 // Home's speed in Chromium, on the built page: from navigation start to the first complete Home,
-// and from a click on "I did it today" in the check-in dialog to the first frame after Home shows
-// the check-in; on the example plan and on the large generated plan, saved in the browser as a
-// person's own plan. Every time is taken inside the page (performance.now() from observers set
+// and from the click that saves a check-in in the dialog ("I did it today", or a quick amount
+// where nothing is due) to the first frame after Home shows it; on the example plan and on the
+// large generated plan, saved in the browser as a person's own plan. Every time is taken inside the page (performance.now() from observers set
 // up before the page's script runs), so the driver's own round trips never count. The core's
 // share is the time spent inside its WebAssembly door, timed by wrapping the door export as the
 // module is instantiated: the shipped page carries no measuring code.
@@ -11,7 +11,7 @@
 //   TOVRIKA_BENCH_LOADS, TOVRIKA_BENCH_CHECKINS  how many of each (default 5 and 10)
 //   TOVRIKA_BENCH_PROFILE=<folder>  also write a CPU profile of each plan's check-ins there
 //   TOVRIKA_BENCH_TRACE=<folder>  also write a Chromium timeline trace of each plan's check-ins
-//   TOVRIKA_BENCH_DETAIL=1  list the door calls of one check-in
+//   TOVRIKA_BENCH_DETAIL=1  list the door calls of a start-up and of a check-in
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync, writeFileSync, mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
