@@ -1,4 +1,4 @@
-import { act, render, screen, within } from '@testing-library/react';
+import { act, render, screen } from '@testing-library/react';
 import { afterEach, expect, it, vi } from 'vitest';
 import { call } from '../core';
 import { checkIn, closeCheckIn, getState, openCheckIn, toast } from '../plan';
@@ -34,8 +34,10 @@ it('redraws the page, not the frame around it, for a check-in and the dialog aro
   await act(async () => {
     await Promise.resolve();
   });
-  const profile = screen.getByRole('region', { name: 'Profile' });
-  const pointsBefore = within(profile).getByText(/ points$/).textContent;
+  // The points show on Home's profile tile and beside the person in the rail.
+  const points = () => screen.getAllByText(/ points$/).map((shown) => shown.textContent);
+  const pointsBefore = points();
+  expect(pointsBefore).toHaveLength(2);
   const drawn = railDraws.count;
   expect(drawn).toBeGreaterThan(0);
 
@@ -51,9 +53,13 @@ it('redraws the page, not the frame around it, for a check-in and the dialog aro
     closeCheckIn();
   });
 
-  // Home took the check-in in; nothing around it was drawn again.
+  // Home and the rail's own points took the check-in in; nothing else around Home was drawn.
   expect(getState().data.checkIns.some((c) => c.measureId === 'sm-family-0')).toBe(true);
-  expect(within(profile).getByText(/ points$/).textContent).not.toBe(pointsBefore);
+  const pointsAfter = points();
+  expect(pointsAfter).toHaveLength(2);
+  pointsAfter.forEach((after, i) => {
+    expect(after).not.toBe(pointsBefore[i]);
+  });
   expect(railDraws.count).toBe(drawn);
   shown.unmount();
 });
