@@ -32,6 +32,19 @@ describe(`a plan of ${plan.checkIns.length} check-ins, ${Math.round(text.length 
     { setup: putLargePlan },
   );
 
+  // What local storage asks for 250 ms after a change: the whole plan after one check-in.
+  bench(
+    'checkIn, then plan.write, compact',
+    () => {
+      call('plan.dispatch', {
+        name: 'checkIn',
+        args: { measureId, value: 2, date: '2025-12-30' },
+      });
+      call('plan.write', {});
+    },
+    { setup: putLargePlan },
+  );
+
   bench(
     'checkIn, core action and mirror update',
     () => {

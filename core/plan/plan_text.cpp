@@ -1,5 +1,7 @@
 #include "plan/plan_text.h"
 
+#include <cstddef>
+#include <iterator>
 #include <tuple>
 
 #include "plan/json_fields.h"
