@@ -50,6 +50,18 @@ export interface CoreMethods {
   'dates.today': { args: NoArgs; result: DateString };
   // null goes back to the local clock.
   'dates.setTodayOverride': { args: { date: DateString | null }; result: null };
+  'dates.addDays': { args: { date: DateString; n: number }; result: DateString };
+  'dates.daysBetween': { args: { a: DateString; b: DateString }; result: number };
+  'dates.datesFrom': { args: { a: DateString; b: DateString }; result: DateString[] };
+  'dates.weekStart': { args: { date: DateString }; result: DateString };
+  'dates.weekEnd': { args: { date: DateString }; result: DateString };
+  'dates.shortDate': { args: { date: DateString }; result: string };
+  'dates.longDate': { args: { date: DateString }; result: string };
+  'dates.weekdayName': { args: { date: DateString }; result: string };
+  'dates.weekOfLabel': { args: { date: DateString }; result: string };
+  // Mondays of the n weeks before the week of ref (today when absent), oldest first.
+  'dates.pastWeekStarts': { args: { n: number; ref?: DateString }; result: DateString[] };
+  'dates.relativeDay': { args: { date: DateString; ref?: DateString }; result: string };
   'plan.check': { args: { value: unknown }; result: string | null };
   'plan.get': { args: NoArgs; result: Plan };
   'plan.put': { args: { plan: unknown }; result: null };

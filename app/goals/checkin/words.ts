@@ -1,32 +1,32 @@
 // What the check-in dialog asks the core: days, amounts and the words of a row. A refused
 // call leaves an empty text rather than a broken dialog; the core refuses only arguments the
 // dialog never sends.
-import { call, callJson, type DateString, type WeekResult } from '../../core';
+import { call, type DateString, type WeekResult } from '../../core';
 import type { DraftMeasure, Goal, Measure } from '../../plan';
 
 function textOf(answer: { ok: true; value: unknown } | { ok: false; error: string }): string {
   return answer.ok && typeof answer.value === 'string' ? answer.value : '';
 }
 
-// The calendar's own operations (not in the typed method map, so through the plain door).
+// The calendar's own operations.
 export function todayDate(): DateString {
   return textOf(call('dates.today', {}));
 }
 
 export function addDays(date: DateString, n: number): DateString {
-  return textOf(callJson('dates.addDays', { date, n }));
+  return textOf(call('dates.addDays', { date, n }));
 }
 
 export function shortDate(date: DateString): string {
-  return textOf(callJson('dates.shortDate', { date }));
+  return textOf(call('dates.shortDate', { date }));
 }
 
 export function weekdayName(date: DateString): string {
-  return textOf(callJson('dates.weekdayName', { date }));
+  return textOf(call('dates.weekdayName', { date }));
 }
 
 export function weekStart(date: DateString): DateString {
-  return textOf(callJson('dates.weekStart', { date }));
+  return textOf(call('dates.weekStart', { date }));
 }
 
 export function formatNumber(n: number): string {
