@@ -79,8 +79,47 @@ gboolean deleteRequested(GtkWidget* window, GdkEvent*, gpointer) {
   return TRUE;
 }
 
+// The window's title is the page's ("Home · Tovrika"), so the title bar and the task switcher
+// say which page is open; a page without a title leaves the product's name.
+void pageTitleChanged(WebKitWebView* view, GParamSpec*, gpointer data) {
+  const char* title = webkit_web_view_get_title(view);
+  gtk_window_set_title(GTK_WINDOW(data), title != nullptr && title[0] != '\0'
+                                             ? title
+                                             : std::string(kWindowTitle).c_str());
+}
+
+void destroyWindow(GtkWidget* window) {
+  if (g_object_get_data(G_OBJECT(window), "tovrika-destroyed") != nullptr) return;
+  g_object_set_data(G_OBJECT(window), "tovrika-destroyed", GINT_TO_POINTER(1));
+  gtk_widget_destroy(window);
+}
+
+void storageReached(GObject* source, GAsyncResult* result, gpointer data) {
+  GList* found = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(source),
+                                                          result, nullptr);
+  g_list_free_full(found, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
+  destroyWindow(GTK_WIDGET(data));
+  g_object_unref(data);
+}
+
+// The page's storage lives in WebKit's storage process, which stops with the program: what the
+// page wrote as it left may still be on its way there. Asking that process about local storage
+// comes after it, so the window goes only once the answer is back (or after two seconds, for a
+// storage process that does not answer). The window is hidden meanwhile.
 void closeRequested(WebKitWebView* view, gpointer) {
-  gtk_widget_destroy(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  gtk_widget_hide(window);
+  webkit_website_data_manager_fetch(webkit_web_view_get_website_data_manager(view),
+                                    WEBKIT_WEBSITE_DATA_LOCAL_STORAGE, nullptr, storageReached,
+                                    g_object_ref(window));
+  g_timeout_add_seconds(
+      2,
+      [](gpointer data) -> gboolean {
+        destroyWindow(GTK_WIDGET(data));
+        g_object_unref(data);
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(window));
 }
 
 WebKitWebView* createWebView(const MainWindowOptions& options) {
@@ -122,6 +161,7 @@ GtkWidget* createMainWindow(GtkApplication* application, const MainWindowOptions
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   g_object_set_data(G_OBJECT(window), "tovrika-web-view", view);
   g_signal_connect(window, "delete-event", G_CALLBACK(deleteRequested), nullptr);
+  g_signal_connect(view, "notify::title", G_CALLBACK(pageTitleChanged), window);
   webkit_web_view_load_uri(view, options.startAddress.c_str());
   gtk_widget_show_all(window);
   return window;

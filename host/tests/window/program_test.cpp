@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -96,19 +97,27 @@ class RealPage : public ::testing::Test {
 };
 
 TEST_F(RealPage, OpensInTheMainWindowAndTheCoreAnswers) {
+  // The points at the foot of the rail are the core's sum of the example plan's points.
   const auto report = probe(R"(
       for (let tries = 0; tries < 200; ++tries) {
-        const version = document.getElementById("core-version");
-        if (version && version.textContent.includes("0.1.0")) return version.textContent;
+        const points = [...document.querySelectorAll("nav *")]
+            .map((element) => element.textContent).find((text) => /^[0-9,]+ points$/.test(text));
+        // The window takes the page's title a moment after the page has it.
+        if (points && document.title === "Home · Tovrika") {
+          await new Promise((resolve) => setTimeout(resolve, 300));
+          return points;
+        }
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
       return document.body.innerText;)");
-  EXPECT_EQ(report["title"], "Tovrika");
+  EXPECT_EQ(report["title"], "Home · Tovrika");
   EXPECT_EQ(report["width"], 1280);
   EXPECT_EQ(report["height"], 860);
   EXPECT_EQ(report["address"], "tovrika://app/index.html");
   ASSERT_TRUE(report["result"].is_string()) << report.dump();
-  EXPECT_NE(report["result"].get<std::string>().find("0.1.0"), std::string::npos) << report.dump();
+  const std::string points = report["result"];
+  EXPECT_TRUE(points.ends_with(" points") && std::isdigit(static_cast<unsigned char>(points[0])))
+      << report.dump();
 }
 
 TEST_F(RealPage, KeepsLocalStorageAfterTheProgramClosesAndStartsAgain) {
@@ -118,38 +127,49 @@ TEST_F(RealPage, KeepsLocalStorageAfterTheProgramClosesAndStartsAgain) {
   EXPECT_TRUE(std::filesystem::is_directory(home_.path() / ".local/share/tovrika"));
 }
 
-// The page's store, once the start-up has published it.
+// The page's store once the start-up has published it, and a wait for something to show.
 constexpr const char* kStore = R"(
-      for (let tries = 0; tries < 200 && !window.__TOVRIKA_STORE__; ++tries) {
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
-      const store = window.__TOVRIKA_STORE__;)";
+      const until = async (find) => {
+        for (let tries = 0; tries < 200; ++tries) {
+          const found = find();
+          if (found) return found;
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        }
+        throw new Error("It never showed: " + find);
+      };
+      const store = await until(() => window.__TOVRIKA_STORE__);)";
 
-TEST_F(RealPage, KeepsAChangeMadeJustBeforeTheWindowCloses) {
+// The example plan on a fixed day, made the person's own so that it is saved.
+constexpr const char* kOwnExamplePlan = R"({"expose": true, "today": "2025-03-04"})";
+
+TEST_F(RealPage, KeepsACheckInFromHomeMadeJustBeforeTheWindowCloses) {
   // The window closes as soon as the script returns: well inside the page's wait before saving.
-  const auto changed = probe(std::string(kStore) + R"(
-      store.actions.startFresh();
-      store.actions.setProfile({ name: "Sam" });
-      const goal = store.actions.addGoalFromDraft({
-        name: "Get regular exercise", want: "Move for half an hour most days.",
-        why: "More energy.", area: "My Body",
-        scorecardId: "healthy", rhythm: "daily", weeks: 8,
-        measures: [{ kind: "howOften", label: "Days I exercised", period: "week", role: "do",
-                     target: 4, unit: "days" }] });
-      if (!goal.ok) return goal.error;
-      const measure = store.getState().data.measures.find((m) => m.goalId === goal.value.id);
-      const checkedIn = store.actions.checkIn(measure.id, 1);
-      return checkedIn.ok ? measure.id : checkedIn.error;)",
-                             R"({"expose": true})");
-  ASSERT_TRUE(changed["result"].is_string()) << changed.dump();
-  const std::string measureId = changed["result"];
+  const auto checkedIn = probe(std::string(kStore) + R"(
+      store.actions.replaceAll({ ...store.getState().data, isSample: false });
+      const before = store.getState().data.checkIns.length;
+      const due = await until(() => document.querySelector('button[aria-label="Check in: Calls I made"]'));
+      due.click();
+      const did = await until(() => [...document.querySelectorAll('[role="dialog"] button')]
+          .find((button) => button.textContent.trim() === "I did it today"));
+      did.click();
+      await until(() => store.getState().data.checkIns.length === before + 1);
+      return before + 1;)",
+                               kOwnExamplePlan);
+  ASSERT_TRUE(checkedIn["result"].is_number()) << checkedIn.dump();
 
   const auto reopened = probe(std::string(kStore) + R"(
+      await until(() => document.querySelector('button[aria-label^="Check in: "]'));
       const plan = store.getState().data;
-      return { name: plan.profile.name, checkIns: plan.checkIns.slice(0, 3).map((c) => [c.measureId, c.value]) };)",
-                              R"({"expose": true})");
-  EXPECT_EQ(reopened["result"],
-            (json{{"name", "Sam"}, {"checkIns", json::array({json::array({measureId, 1})})}}));
+      const last = plan.checkIns[plan.checkIns.length - 1];
+      return {
+        checkIns: plan.checkIns.length,
+        last: [plan.measures.find((m) => m.id === last.measureId).label, last.date, last.value],
+        stillDue: document.querySelector('button[aria-label="Check in: Calls I made"]') !== null,
+      };)",
+                              kOwnExamplePlan);
+  EXPECT_EQ(reopened["result"], (json{{"checkIns", checkedIn["result"]},
+                                      {"last", json::array({"Calls I made", "2025-03-04", 1})},
+                                      {"stillDue", false}}));
 }
 
 TEST_F(RealPage, SavesThroughTheBridgeIntoDownloads) {

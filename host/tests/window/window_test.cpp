@@ -19,7 +19,8 @@ class MainWindow : public ::testing::Test {
 
 TEST_F(MainWindow, OpensAsMainAtItsSizeWithItsTitle) {
   PageWindow page(home_.path());
-  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(page.window())), "Tovrika");
+  // The window carries the page's own title once the page has one.
+  EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(page.window())), "Tovrika test page");
   EXPECT_STREQ(gtk_widget_get_name(page.window()), "main");
   EXPECT_TRUE(gtk_window_get_resizable(GTK_WINDOW(page.window())));
   EXPECT_TRUE(gtk_window_get_decorated(GTK_WINDOW(page.window())));
