@@ -24,6 +24,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  delete window.__TOVRIKA_BRIDGE__;
   resetStorageLayer();
   call('dates.setTodayOverride', { date: null });
   vi.restoreAllMocks();
@@ -42,5 +43,19 @@ describe('a frame that fails to draw', () => {
     expect(getState().route).toEqual({ name: 'home' });
     expect(screen.queryByRole('alert')).toBeNull();
     expect(screen.getByRole('main').id).toBe('main');
+  });
+
+  it('says when its copy of the plan could not be saved', async () => {
+    window.__TOVRIKA_BRIDGE__ = { invoke: () => Promise.reject(new Error('The disk is full.')) };
+    render(<App />);
+    act(() => {
+      navigate('trends');
+    });
+    const panel = screen.getByRole('alert');
+    await act(async () => {
+      fireEvent.click(within(panel).getByRole('button', { name: 'Export everything (JSON)' }));
+      await new Promise((resolve) => setTimeout(resolve, 0));
+    });
+    expect(getState().toasts.map((t) => t.text)).toEqual(['No file was saved']);
   });
 });

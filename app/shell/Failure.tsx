@@ -28,7 +28,9 @@ export function FailurePanel({ onShowAgain }: { readonly onShowAgain: () => void
         <button
           type="button"
           className="btn"
-          onClick={() => void savePlanAsFile(getState().data, 'tovrika-plan.json')}
+          onClick={() =>
+            void savePlanAsFile(getState().data, 'tovrika-plan.json', 'No file was saved')
+          }
         >
           Export everything (JSON)
         </button>

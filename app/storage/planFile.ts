@@ -15,10 +15,16 @@ function indentedText(plan: Plan): string {
   return JSON.stringify(plan, null, 2);
 }
 
-export async function savePlanAsFile(plan: Plan, name: string): Promise<SaveOutcome> {
+// The failure panel words a save that did not happen as "No file was saved"; the notices and
+// the choice dialog say why.
+export async function savePlanAsFile(
+  plan: Plan,
+  name: string,
+  notSaved = 'Saving files is not available here',
+): Promise<SaveOutcome> {
   const outcome = await saveFile(name, indentedText(plan), 'application/json');
   if (outcome === 'saved') toast('Saved as a file', 'good');
-  else toast('Saving files is not available here');
+  else toast(notSaved);
   return outcome;
 }
 
