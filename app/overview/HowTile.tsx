@@ -2,8 +2,8 @@
 // scorecards are.
 import type { HomeAnswer } from '../core';
 import { Term } from '../glossary';
-import { navigate } from '../plan';
 import { BalanceBars, Gauge, SinceLastWeek, ViewFace, viewSentence, viewWord } from '../scoring';
+import { BalanceLine } from './BalanceLine';
 import { balanceLine } from './balanceWords';
 import type { HomeLookup } from './useHome';
 
@@ -55,21 +55,7 @@ function BalanceBlock({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }
           score: s.view.score,
         }))}
       />
-      {line?.kind === 'tilting' && (
-        <p className="home-balance-line">
-          <span>{line.text}</span>{' '}
-          <button
-            type="button"
-            className="btn btn-small"
-            onClick={() => {
-              navigate('approvals');
-            }}
-          >
-            See what Ostrel proposes
-          </button>
-        </p>
-      )}
-      {line?.kind === 'inBalance' && <p className="home-balance-line">{line.text}</p>}
+      <BalanceLine line={line} />
     </div>
   );
 }

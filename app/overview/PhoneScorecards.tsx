@@ -2,6 +2,7 @@
 import type { HomeAnswer } from '../core';
 import { navigate } from '../plan';
 import { SinceLastWeek, ViewFace, viewWord } from '../scoring';
+import { BalanceLine } from './BalanceLine';
 import { balanceLine } from './balanceWords';
 import type { HomeLookup } from './useHome';
 
@@ -68,20 +69,7 @@ export function PhoneScorecards({ home, lookup }: { home: HomeAnswer; lookup: Ho
           );
         })}
       </ul>
-      {line?.kind === 'tilting' && (
-        <p className="home-balance-line">
-          <span>{line.text}</span>{' '}
-          <button
-            type="button"
-            className="btn btn-small"
-            onClick={() => {
-              navigate('approvals');
-            }}
-          >
-            See what Ostrel proposes
-          </button>
-        </p>
-      )}
+      <BalanceLine line={line} tiltingOnly />
     </section>
   );
 }
