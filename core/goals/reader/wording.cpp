@@ -4,25 +4,16 @@
 #include <regex>
 #include <set>
 
+#include "goals/reader/internal.h"
 #include "goals/reader/patterns.h"
 #include "support/text.h"
 
 namespace tovrika::goals::reader {
 namespace {
 
-using Words = std::set<std::string, std::less<>>;
-
-const char* const kNumberWords =
-    "zero|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|thirteen|fourteen|"
-    "fifteen|sixteen|seventeen|eighteen|nineteen|twenty|thirty|forty|fifty|sixty|seventy|"
-    "eighty|ninety";
-
-const char* const kMonthPattern =
-    R"((?:jan(?:uary)?|feb(?:ruary)?|mar(?:ch)?|apr(?:il)?|may|jun(?:e)?|jul(?:y)?|aug(?:ust)?|sep(?:t(?:ember)?)?|oct(?:ober)?|nov(?:ember)?|dec(?:ember)?)\b)";
-
 Words withNumberWords(std::initializer_list<const char*> words) {
   Words out(words.begin(), words.end());
-  std::string all = kNumberWords;
+  const std::string all = numberWordPattern();
   std::size_t from = 0;
   while (from <= all.size()) {
     std::size_t bar = all.find('|', from);
@@ -78,10 +69,6 @@ const Words& comparisonWords() {
   return words;
 }
 
-bool isIn(const Words& words, std::string_view word) {
-  return words.find(word) != words.end();
-}
-
 bool isLetterOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
          static_cast<unsigned char>(c) >= 0x80;  // letters of other alphabets
@@ -132,18 +119,6 @@ std::vector<std::string> tidy(const std::vector<std::string>& words) {
   return out;
 }
 
-std::vector<std::string> splitAtSpaces(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  while (true) {
-    std::size_t at = text.find(' ', from);
-    out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
-  return out;
-}
-
 std::string joined(const std::vector<std::string>& words) {
   std::string out;
   for (const std::string& word : words) {
@@ -151,11 +126,6 @@ std::string joined(const std::vector<std::string>& words) {
     out += word;
   }
   return out;
-}
-
-std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
-  return text;
 }
 
 bool isAbbreviation(const std::string& word) {
@@ -186,18 +156,18 @@ std::string clauseCut() {
   return std::string(
              R"([;:]|,(?!\d)|\.\s|\s(?:so that|so i|because|since|in order)\b|\s(?:before|until|till|within)\s|)") +
          R"(\sby\s+(?:the end|the start|end of|next|this|early|mid|late|christmas|spring|summer|fall|autumn|winter|)" +
-         kMonthPattern + R"(|\d))";
+         monthPattern() + R"(|\d))";
 }
 
 const std::regex& shortCut() {
   static const std::regex re =
-      compile(clauseCut() + R"(|\sin\s+(?:)" + kMonthPattern + "|\\d)", true);
+      compile(clauseCut() + R"(|\sin\s+(?:)" + monthPattern() + "|\\d)", true);
   return re;
 }
 
 const std::regex& longCut() {
   static const std::regex re = [] {
-    const std::string amount = std::string(R"(\$?(?:\d[\d,.]*|)") + kNumberWords + ")";
+    const std::string amount = std::string(R"(\$?(?:\d[\d,.]*|)") + numberWordPattern() + ")";
     const std::string unit =
         R"((?:times?|days?|nights?|mornings?|evenings?|weekends?|minutes?|mins?|hours?|hrs?|steps|miles?|km|dollars?|bucks|weeks?|months?|years?|percent|x|a|per|or)\b)";
     return compile(
@@ -277,9 +247,9 @@ std::string goalName(const std::string& cleaned) {
       "^have (?=(?:no more than|not more than|at most|fewer than|less than|under)\\b)", true);
   const std::string t =
       std::regex_replace(cleaned, haveLimit, "", std::regex_constants::format_first_only);
-  std::vector<std::string> words = tidy(splitAtSpaces(beforeCut(t, shortCut())));
+  std::vector<std::string> words = tidy(wordsOf(beforeCut(t, shortCut())));
   if (words.size() > 6) {
-    std::vector<std::string> longer = shortenWords(tidy(splitAtSpaces(beforeCut(t, longCut()))), 6);
+    std::vector<std::string> longer = shortenWords(tidy(wordsOf(beforeCut(t, longCut()))), 6);
     words = longer.size() >= 2 ? longer : shortenWords(words, 6);
   }
   for (std::string& word : words) word = text::cut(word, 24);
@@ -288,7 +258,7 @@ std::string goalName(const std::string& cleaned) {
   }
   if (words.empty()) return "My new goal";
   if (words.size() == 1) {
-    const std::vector<std::string> all = splitAtSpaces(t);
+    const std::vector<std::string> all = wordsOf(t);
     if (all.size() >= 2 && bareForm(words[0]) == bareForm(all[0]) &&
         isIn(comparisonWords(), bareForm(all[1]))) {
       return capitalised(words[0] + " " + bareForm(all[1]));
@@ -301,7 +271,7 @@ std::string goalName(const std::string& cleaned) {
 std::string goalWant(const std::string& cleaned) {
   if (cleaned.empty()) return "";
   std::vector<std::string> pieces;
-  for (const std::string& piece : splitAtSpaces(cleaned)) {
+  for (const std::string& piece : wordsOf(cleaned)) {
     if (!piece.empty()) pieces.push_back(piece);
   }
   if (pieces.size() == 1) return "I want to work on " + lowered(cleaned) + ".";
