@@ -2,8 +2,8 @@
 import type { HomeAnswer } from '../core';
 import { Term } from '../glossary';
 import { navigate } from '../plan';
-import { ViewFace, viewWord } from '../scoring';
-import { countWords, type HomeLookup } from './useHome';
+import { countWords, ViewFace, viewWord } from '../scoring';
+import type { HomeLookup } from './useHome';
 
 export function FocusTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
   const views = new Map(home.goals.map((g) => [g.id, g.view]));

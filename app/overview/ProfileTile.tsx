@@ -2,8 +2,9 @@
 import type { HomeAnswer } from '../core';
 import { Term } from '../glossary';
 import { navigate } from '../plan';
+import { formatNumber } from '../scoring';
 import { ProductMark } from '../shell';
-import { formatNumber, type HomeLookup } from './useHome';
+import type { HomeLookup } from './useHome';
 
 export function initialOf(name: string): string {
   const trimmed = name.trim();

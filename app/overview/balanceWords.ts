@@ -2,7 +2,7 @@
 // in-balance figure from the spread of completed scores, as the core reports both.
 import type { Balance } from '../core';
 import type { ScorecardId } from '../plan';
-import { countWords } from './useHome';
+import { countWords } from '../scoring';
 
 // The one threshold for "tilting", shared with Reports and the balance proposal.
 export const tiltingFrom = 25;

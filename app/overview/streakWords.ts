@@ -2,7 +2,7 @@
 // better the longest.
 import type { HomeAnswer } from '../core';
 import type { HomeLookup } from './useHome';
-import { countWords } from './useHome';
+import { countWords } from '../scoring';
 
 export function dayStreakWords(dayStreak: number): string {
   return dayStreak > 0

@@ -64,17 +64,6 @@ export function useHomeLookup(): HomeLookup {
   }, [plan, scorecards]);
 }
 
-// "1 point", "30 points": the core's counting words, so every screen counts alike.
-export function countWords(n: number, word: string): string {
-  const answer = call('scoring.countWords', { n, word });
-  return answer.ok ? answer.value : `${n} ${word}${n === 1 ? '' : 's'}`;
-}
-
-export function formatNumber(n: number): string {
-  const answer = call('scoring.formatNumber', { n });
-  return answer.ok ? answer.value : String(n);
-}
-
 // The desk Home's width class: "wide" from 1200 pixels, following window resizes.
 export type DeskWidth = 'wide' | 'mid';
 const wideQuery = '(min-width: 1200px)';

@@ -30,15 +30,20 @@ export function navigate(target: PageName | Route, id?: string): void {
   } catch {
     // ignored
   }
+  scrollToTop();
+}
+
+// A new page starts at its top, in the window and in the main region.
+export function scrollToTop(): void {
   try {
     window.scrollTo(0, 0);
   } catch {
-    // ignored
+    // A nicety only.
   }
   try {
     document.getElementById('main')?.scrollTo(0, 0);
   } catch {
-    // ignored
+    // A nicety only.
   }
 }
 

@@ -25,6 +25,8 @@ export { BalanceBars } from './BalanceBars';
 export type { BalanceBarsProps, BalanceItem } from './BalanceBars';
 export {
   chartLowerBound,
+  countWords,
+  formatNumber,
   levelOf,
   levelWord,
   scoreSentence,

@@ -39,6 +39,18 @@ export function levelWord(level: FaceLevel): string {
   return levelInfo(level)?.word ?? level;
 }
 
+// "1,250": the core's number format, so every screen writes numbers alike.
+export function formatNumber(n: number): string {
+  const answer = call('scoring.formatNumber', { n });
+  return answer.ok ? answer.value : String(n);
+}
+
+// "1 point", "30 points": the core's counting words.
+export function countWords(n: number, word: string): string {
+  const answer = call('scoring.countWords', { n, word });
+  return answer.ok ? answer.value : `${n} ${word}${n === 1 ? '' : 's'}`;
+}
+
 // "86%", or the core's words for no score.
 export function scoreText(score: number | null): string {
   const answer = call('scoring.scoreText', { score: score ?? null });

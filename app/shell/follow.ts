@@ -1,7 +1,7 @@
 // How the frame keeps the page, the address and the history in step, and the small guards
 // that go with a change of page.
 import { useEffect, useState } from 'react';
-import { parseAddress, subscribe, usePlanStore, type Route } from '../plan';
+import { parseAddress, scrollToTop, subscribe, usePlanStore, type Route } from '../plan';
 import { getState, setState } from '../plan/store';
 import { pageTitle, sameRoute } from './pages';
 
@@ -12,19 +12,6 @@ function currentAddress(): string {
     return decodeURIComponent(hash);
   } catch {
     return hash;
-  }
-}
-
-function scrollToTop(): void {
-  try {
-    window.scrollTo(0, 0);
-  } catch {
-    // A nicety only.
-  }
-  try {
-    document.getElementById('main')?.scrollTo(0, 0);
-  } catch {
-    // A nicety only.
   }
 }
 
@@ -39,11 +26,7 @@ export function followAddress(): () => void {
   };
   window.addEventListener('hashchange', follow);
   window.addEventListener('popstate', follow);
-  try {
-    history.scrollRestoration = 'manual';
-  } catch {
-    // A nicety only.
-  }
+  // Scroll restoration is made manual once, at start-up.
   return () => {
     window.removeEventListener('hashchange', follow);
     window.removeEventListener('popstate', follow);

@@ -3,6 +3,7 @@
 import type { ReactNode } from 'react';
 import { call } from '../core';
 import { addressOf, usePlanStore, type PageName } from '../plan';
+import { formatNumber } from '../scoring';
 import { ExamplePlanNotice, StorageNotices } from '../storage';
 import { FailureBoundary } from './Failure';
 import { GroupMark } from './Mark';
@@ -96,8 +97,7 @@ export function usePointsWords(): string {
     if (words === undefined) {
       const total = call('scoring.pointsTotal', {});
       const n = total.ok ? total.value : 0;
-      const formatted = call('scoring.formatNumber', { n });
-      words = `${formatted.ok ? formatted.value : String(n)} points`;
+      words = `${formatNumber(n)} points`;
       pointsWords.set(entries, words);
     }
     return words;

@@ -2,14 +2,8 @@
 import { useEffect, useRef, type SyntheticEvent } from 'react';
 import { FacePicker, Stepper } from '../../components';
 import type { CheckIn, Measure } from '../../plan';
-import {
-  feelingPercent,
-  formatAmount,
-  formatNumber,
-  isDollarUnit,
-  quickAmounts,
-  unitWord,
-} from './words';
+import { formatNumber } from '../../scoring';
+import { feelingPercent, formatAmount, isDollarUnit, quickAmounts, unitWord } from './words';
 
 // What a row keeps while it is open; the dialog forgets it on closing.
 export interface RowInput {

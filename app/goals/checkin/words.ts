@@ -29,10 +29,6 @@ export function weekStart(date: DateString): DateString {
   return textOf(call('dates.weekStart', { date }));
 }
 
-export function formatNumber(n: number): string {
-  return textOf(call('scoring.formatNumber', { n }));
-}
-
 export function formatAmount(n: number, unit: string): string {
   return textOf(call('scoring.formatAmount', { n, unit }));
 }
