@@ -1,15 +1,16 @@
+import { selectEffectiveScorecards, usePlanStore } from '../plan';
 import './controls.css';
 
 export interface ScorecardStripeProps {
   readonly tall?: boolean;
 }
 
-const ids = ['healthy', 'people', 'money', 'better'] as const;
-
+// The four scorecards' colours side by side, in the core's order of scorecards.
 export function ScorecardStripe({ tall = false }: ScorecardStripeProps) {
+  const scorecards = usePlanStore((state) => selectEffectiveScorecards(state));
   return (
     <div className={`sc-stripe${tall ? ' sc-stripe-tall' : ''}`} aria-hidden="true">
-      {ids.map((id) => (
+      {scorecards.map(({ id }) => (
         <span key={id} style={{ background: `var(--sc-${id})` }} />
       ))}
     </div>

@@ -1,9 +1,17 @@
 export { call, callJson } from './call';
 export { loadCore } from './load';
-export type { CoreMethods, DateString, MethodArgs, MethodName, MethodResult } from './methods';
+export type {
+  CoreMethods,
+  DateString,
+  MethodArgs,
+  MethodName,
+  MethodResult,
+  PlanSummary,
+} from './methods';
 export type { Result } from './result';
 export type {
   Balance,
+  BalanceLine,
   HomeAnswer,
   HomeGoal,
   HomeHabit,
@@ -21,3 +29,10 @@ export type {
   UrgencyReason,
   WeekResult,
 } from './scoring-types';
+export type {
+  CheckInChoice,
+  CheckInGroupView,
+  CheckInRowView,
+  CheckInView,
+  QuickAmount,
+} from './views-types';

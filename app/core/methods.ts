@@ -19,6 +19,7 @@ import type {
   UrgencyReason,
   WeekResult,
 } from './scoring-types';
+import type { CheckInChoice, CheckInView } from './views-types';
 
 // A calendar day as text, "YYYY-MM-DD".
 export type DateString = string;
@@ -47,6 +48,11 @@ export interface DispatchAnswer {
 
 export interface CoreMethods {
   'core.version': { args: NoArgs; result: string };
+  // Every method name of the door and every plan action's name, sorted.
+  'core.methods': {
+    args: NoArgs;
+    result: { readonly methods: readonly string[]; readonly actions: readonly string[] };
+  };
   'dates.today': { args: NoArgs; result: DateString };
   // null goes back to the local clock.
   'dates.setTodayOverride': { args: { date: DateString | null }; result: null };
@@ -63,6 +69,8 @@ export interface CoreMethods {
   'dates.pastWeekStarts': { args: { n: number; ref?: DateString }; result: DateString[] };
   'dates.relativeDay': { args: { date: DateString; ref?: DateString }; result: string };
   'plan.check': { args: { value: unknown }; result: string | null };
+  // An accepted plan as this version writes it; changed says whether anything was moved.
+  'plan.upgrade': { args: { plan: unknown }; result: { plan: Plan; changed: boolean } };
   'plan.get': { args: NoArgs; result: Plan };
   'plan.put': { args: { plan: unknown }; result: null };
   'plan.fields': {
@@ -72,7 +80,8 @@ export interface CoreMethods {
   'plan.write': { args: { indent?: boolean }; result: string };
   'plan.read': { args: { text: string }; result: { plan: Plan; upgraded: boolean } };
   'plan.new': { args: NoArgs; result: Plan };
-  'plan.facts': { args: NoArgs; result: PlanFacts };
+  // The facts of the session's plan, or of the plan given (checked and upgraded first).
+  'plan.facts': { args: { plan?: Plan }; result: PlanFacts };
   'plan.withoutPrivateNotes': { args: NoArgs; result: Plan };
   'plan.dispatch': { args: { name: string; args: object }; result: DispatchAnswer };
   'scorecards.effective': { args: NoArgs; result: readonly EffectiveScorecard[] };
@@ -168,8 +177,113 @@ export interface CoreMethods {
   'goals.topicTags': { args: TopicTagsArgs; result: readonly TopicTag[] };
   // A plan goal's topics: its library goal's tags, else the topics of its name and want.
   'goals.goalTopicTags': { args: { goalId: string }; result: readonly TopicTag[] };
+
+  // Answers a screen or dialog draws whole, in one crossing.
+  'views.planSummary': { args: { plan: Plan }; result: PlanSummary };
+  'views.checkIn': { args: CheckInChoice; result: CheckInView };
+}
+
+// A plan told in three lines, for choosing between two plans.
+export interface PlanSummary {
+  readonly nameLine: string;
+  readonly counts: string;
+  readonly lastChanged: string;
+  // No name and no goal: nothing worth saving as a file.
+  readonly nothing: boolean;
 }
 
 export type MethodName = keyof CoreMethods;
 export type MethodArgs<M extends MethodName> = CoreMethods[M]['args'];
 export type MethodResult<M extends MethodName> = CoreMethods[M]['result'];
+
+// The map's names at run time, for the test that holds them equal to the core's own list:
+// `satisfies` makes the compiler refuse a name missing here or one the map does not have.
+const everyMethod = {
+  'core.version': true,
+  'core.methods': true,
+  'dates.today': true,
+  'dates.setTodayOverride': true,
+  'dates.addDays': true,
+  'dates.daysBetween': true,
+  'dates.datesFrom': true,
+  'dates.weekStart': true,
+  'dates.weekEnd': true,
+  'dates.shortDate': true,
+  'dates.longDate': true,
+  'dates.weekdayName': true,
+  'dates.weekOfLabel': true,
+  'dates.pastWeekStarts': true,
+  'dates.relativeDay': true,
+  'plan.check': true,
+  'plan.upgrade': true,
+  'plan.get': true,
+  'plan.put': true,
+  'plan.fields': true,
+  'plan.write': true,
+  'plan.read': true,
+  'plan.new': true,
+  'plan.facts': true,
+  'plan.withoutPrivateNotes': true,
+  'plan.dispatch': true,
+  'scorecards.effective': true,
+  'scoring.levels': true,
+  'scoring.levelFor': true,
+  'scoring.levelInfo': true,
+  'scoring.kinds': true,
+  'scoring.feelingPercent': true,
+  'scoring.feelingWord': true,
+  'scoring.measureProgress': true,
+  'scoring.isTargetComplete': true,
+  'scoring.weekResult': true,
+  'scoring.goalWeekScore': true,
+  'scoring.scorecardWeekScore': true,
+  'scoring.overallWeekScore': true,
+  'scoring.rankedGoals': true,
+  'scoring.alsoCountingGoals': true,
+  'scoring.goalView': true,
+  'scoring.scorecardView': true,
+  'scoring.overallView': true,
+  'scoring.measureView': true,
+  'scoring.goalViews': true,
+  'scoring.measureViews': true,
+  'scoring.balanceSpread': true,
+  'scoring.paceOf': true,
+  'scoring.isEnded': true,
+  'scoring.scoreChange': true,
+  'scoring.paceWords': true,
+  'scoring.daysLeftWords': true,
+  'scoring.scoreText': true,
+  'scoring.formatNumber': true,
+  'scoring.formatAmount': true,
+  'scoring.singularUnit': true,
+  'scoring.isDollarUnit': true,
+  'scoring.countWords': true,
+  'scoring.targetWords': true,
+  'scoring.valueWords': true,
+  'scoring.thisWeekWords': true,
+  'scoring.pointsTotal': true,
+  'scoring.latestPoints': true,
+  'scoring.rhythms': true,
+  'scoring.isCheckInDue': true,
+  'scoring.dueMeasures': true,
+  'scoring.isHabitDoneNow': true,
+  'scoring.dayStreak': true,
+  'scoring.weekStreak': true,
+  'scoring.urgencyReasons': true,
+  'scoring.rankMeDos': true,
+  'scoring.home': true,
+  'scoring.quickAmounts': true,
+  'goals.library': true,
+  'goals.libraryGoal': true,
+  'goals.libraryDraft': true,
+  'goals.starterSteps': true,
+  'goals.topics': true,
+  'goals.examplePlan': true,
+  'goals.readSentence': true,
+  'goals.topicTags': true,
+  'goals.goalTopicTags': true,
+  'views.planSummary': true,
+  'views.checkIn': true,
+} satisfies Record<MethodName, true>;
+
+export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -66,6 +66,11 @@ export interface Balance {
   readonly gap: number | null;
 }
 
+export interface BalanceLine {
+  readonly kind: 'tilting' | 'inBalance';
+  readonly text: string;
+}
+
 export interface RhythmInfo {
   readonly rhythm: Rhythm;
   readonly words: string;
@@ -122,7 +127,8 @@ export interface HomeAnswer {
   }[];
   // Active goals in Home's order: scorecard, rank, creation.
   readonly goals: readonly HomeGoal[];
-  readonly balance: Balance;
+  // With the sentence under the balance bars, null before two scorecards have a week scored.
+  readonly balance: Balance & { readonly line: BalanceLine | null };
   // Measures due for a check-in today, goal by goal in Home's order.
   readonly due: readonly string[];
   readonly dayStreak: number;
@@ -135,6 +141,8 @@ export interface HomeAnswer {
   // Habits of active goals in Home's order: daily first, then goal order, then their own.
   readonly habits: readonly HomeHabit[];
   readonly pointsTotal: number;
+  // "1 point", "1,250 points".
+  readonly pointsWords: string;
 }
 
 // A measure handed in for wording or progress: the draft's fields, any missing ones default.

@@ -1,9 +1,9 @@
 // The line under the balance bars, with the way to Ostrel's proposals when the scorecards tilt.
 // The phone shows only the tilting line.
 import { navigate } from '../plan';
-import type { BalanceLine as Line } from './balanceWords';
+import type { BalanceLine as Line } from '../core';
 
-export function BalanceLine({ line, tiltingOnly = false }: { line: Line; tiltingOnly?: boolean }) {
+export function BalanceLine({ line, tiltingOnly = false }: { line: Line | null; tiltingOnly?: boolean }) {
   if (line === null || (tiltingOnly && line.kind !== 'tilting')) return null;
   if (line.kind === 'inBalance') return <p className="home-balance-line">{line.text}</p>;
   return (

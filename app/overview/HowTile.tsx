@@ -4,7 +4,6 @@ import type { HomeAnswer } from '../core';
 import { Term } from '../glossary';
 import { BalanceBars, Gauge, SinceLastWeek, ViewFace, viewSentence, viewWord } from '../scoring';
 import { BalanceLine } from './BalanceLine';
-import { balanceLine } from './balanceWords';
 import type { HomeLookup } from './useHome';
 
 export function HowTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
@@ -44,7 +43,7 @@ export function HowTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup
 }
 
 function BalanceBlock({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
-  const line = balanceLine(home.balance, lookup.scorecardName);
+  const line = home.balance.line;
   return (
     <div className="home-balance">
       <h3>Balance across my four scorecards</h3>

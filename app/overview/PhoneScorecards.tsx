@@ -3,11 +3,10 @@ import type { HomeAnswer } from '../core';
 import { navigate } from '../plan';
 import { SinceLastWeek, ViewFace, viewWord } from '../scoring';
 import { BalanceLine } from './BalanceLine';
-import { balanceLine } from './balanceWords';
 import type { HomeLookup } from './useHome';
 
 export function PhoneScorecards({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
-  const line = balanceLine(home.balance, lookup.scorecardName);
+  const line = home.balance.line;
   return (
     <section className="tile home-tile home-phone-scorecards" aria-label="My four scorecards">
       <header className="home-tile-head">

@@ -2,7 +2,6 @@
 import type { HomeAnswer } from '../core';
 import { Term } from '../glossary';
 import { navigate } from '../plan';
-import { formatNumber } from '../scoring';
 import { ProductMark } from '../shell';
 import type { HomeLookup } from './useHome';
 
@@ -30,7 +29,7 @@ export function ProfileTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLo
         )}
         <div className="home-profile-name">
           <p className="home-row-label">{name === '' ? 'My plan' : name}</p>
-          <p className="home-muted">{`${formatNumber(home.pointsTotal)} points`}</p>
+          <p className="home-muted">{home.pointsWords}</p>
         </div>
         <ProductMark size={28} />
       </div>

@@ -32,54 +32,58 @@ import type {
   Settings,
 } from './types';
 
-export type PlanActionName =
-  | 'setProfile'
-  | 'setSettings'
-  | 'setScorecard'
-  | 'markScorecardSetUp'
-  | 'completeOnboarding'
-  | 'setReflection'
-  | 'setGoalLine'
-  | 'setAssessment'
-  | 'setStyle'
-  | 'setPersonality'
-  | 'addGoalFromDraft'
-  | 'updateGoal'
-  | 'setGoalState'
-  | 'removeGoal'
-  | 'reorderGoals'
-  | 'setGoalHelps'
-  | 'setGoalSupports'
-  | 'addMeasure'
-  | 'updateMeasure'
-  | 'removeMeasure'
-  | 'checkIn'
-  | 'removeCheckIn'
-  | 'addAction'
-  | 'updateAction'
-  | 'toggleActionDone'
-  | 'removeAction'
-  | 'addMeDo'
-  | 'updateMeDo'
-  | 'toggleMeDo'
-  | 'removeMeDo'
-  | 'addJournal'
-  | 'updateJournal'
-  | 'removeJournal'
-  | 'addList'
-  | 'updateList'
-  | 'removeList'
-  | 'addMotivation'
-  | 'removeMotivation'
-  | 'raiseProposals'
-  | 'applyChange'
-  | 'decideProposal'
-  | 'settleProposal'
-  | 'approveAllProposals'
-  | 'completeReview'
-  | 'addPoints'
-  | 'replaceAll'
-  | 'startFresh';
+// Every action the core's plan session runs, by name; a test holds the list equal to the core's.
+export const planActionNames = [
+  'setProfile',
+  'setSettings',
+  'setScorecard',
+  'markScorecardSetUp',
+  'completeOnboarding',
+  'setReflection',
+  'setGoalLine',
+  'setAssessment',
+  'setStyle',
+  'setPersonality',
+  'addGoalFromDraft',
+  'updateGoal',
+  'setGoalState',
+  'removeGoal',
+  'reorderGoals',
+  'setGoalHelps',
+  'setGoalSupports',
+  'addMeasure',
+  'updateMeasure',
+  'removeMeasure',
+  'checkIn',
+  'removeCheckIn',
+  'addAction',
+  'updateAction',
+  'toggleActionDone',
+  'removeAction',
+  'addMeDo',
+  'updateMeDo',
+  'toggleMeDo',
+  'removeMeDo',
+  'addJournal',
+  'updateJournal',
+  'removeJournal',
+  'addList',
+  'updateList',
+  'removeList',
+  'addMotivation',
+  'removeMotivation',
+  'raiseProposals',
+  'applyChange',
+  'decideProposal',
+  'settleProposal',
+  'approveAllProposals',
+  'completeReview',
+  'addPoints',
+  'replaceAll',
+  'startFresh',
+] as const;
+
+export type PlanActionName = (typeof planActionNames)[number];
 
 // The core states each action's result; the function's type repeats it for the page. Records
 // it hands back are frozen like the mirror, as they are copies of what the mirror now holds.

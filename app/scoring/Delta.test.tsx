@@ -5,24 +5,23 @@ import { Delta, deltaText } from './Delta';
 import { SinceLastWeek } from './SinceLastWeek';
 
 describe('Delta', () => {
+  // The tone is the trend the core worked out; the page only writes the signed number.
   it.each([
-    [4.6, '+5', 'good'],
-    [-4.4, '-4', 'level'],
-    [-5, '-5', 'bad'],
-    [-4.6, '-5', 'bad'],
-    [4.4, '+4', 'level'],
-    [-0.4, '0', 'level'],
-    [0, '0', 'level'],
-    [12, '+12', 'good'],
-  ])('%s shows "%s" in the %s tone', (delta, text, tone) => {
-    expect(deltaText(delta)).toEqual({ text, tone });
-    const { container } = render(<Delta delta={delta} suffix=" pts" />);
+    [4.6, 'up', '+5', 'good'],
+    [-4.4, 'level', '-4', 'level'],
+    [-5, 'down', '-5', 'bad'],
+    [-0.4, 'level', '0', 'level'],
+    [0, null, '0', 'level'],
+    [12, 'up', '+12', 'good'],
+  ] as const)('%s trending %s shows "%s" in the %s tone', (delta, trend, text, tone) => {
+    expect(deltaText(delta)).toBe(text);
+    const { container } = render(<Delta delta={delta} trend={trend} suffix=" pts" />);
     expect(container.textContent).toBe(`${text} pts`);
     expect(container.firstElementChild?.classList.contains(`tone-${tone}`)).toBe(true);
   });
 
   it('shows nothing without a delta', () => {
-    const { container } = render(<Delta delta={null} />);
+    const { container } = render(<Delta delta={null} trend={null} />);
     expect(container.innerHTML).toBe('');
   });
 });

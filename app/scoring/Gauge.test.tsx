@@ -1,17 +1,28 @@
 import { render, screen } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
-import { GAUGE_BANDS, Gauge, bandPath, gaugeName, gaugePoint, needleAngle } from './Gauge';
+import { Gauge, bandPath, gaugeName, gaugePoint, needleAngle } from './Gauge';
+import { levelBands } from './words';
 
 const round = (n: number) => Math.round(n * 100) / 100;
 
 function opacities(container: HTMLElement): Record<string, string | null> {
   const bands = [...container.querySelectorAll('.gauge-band')];
   return Object.fromEntries(
-    bands.map((band, i) => [GAUGE_BANDS[i]?.level ?? '?', band.getAttribute('opacity')]),
+    bands.map((band, i) => [levelBands()[i]?.level ?? '?', band.getAttribute('opacity')]),
   );
 }
 
 describe('gauge geometry', () => {
+  it("draws the core's level table as five bands from 0 to 100", () => {
+    expect(levelBands().map((band) => [band.level, band.from, band.to])).toEqual([
+      ['off', 0, 40],
+      ['slipping', 40, 60],
+      ['soso', 60, 70],
+      ['good', 70, 86],
+      ['great', 86, 100],
+    ]);
+  });
+
   it.each([
     [0, -90],
     [50, 0],
@@ -38,7 +49,7 @@ describe('gauge geometry', () => {
   });
 
   it('leaves a gap of 1.1 on each side of a join and caps only the two outer ends', () => {
-    const [off, slipping, , , great] = GAUGE_BANDS.map((band) => bandPath(band));
+    const [off, slipping, , , great] = levelBands().map((band) => bandPath(band));
     // The off band begins at the outer edge of the left end; slipping begins 1.1 past 40.
     expect(off?.startsWith('M10.5 100 ')).toBe(true);
     const [startX, startY, endX, endY] = (slipping ?? '')

@@ -2,7 +2,7 @@
 // of the score lit, and a needle that swings to the score.
 import type { LevelName } from '../core/scoring-types';
 import { clamp, round2, type Point } from './geometry';
-import { levelOf, levelWord, scoreText, type FaceLevel } from './words';
+import { levelBands, levelOf, levelWord, scoreText, type FaceLevel, type LevelBand } from './words';
 import './visuals.css';
 
 const CX = 100;
@@ -13,19 +13,7 @@ const THICKNESS = 15;
 const JOIN_GAP = 1.1;
 const NEEDLE_LENGTH = 66;
 
-export interface GaugeBand {
-  readonly level: LevelName;
-  readonly from: number;
-  readonly to: number;
-}
-
-export const GAUGE_BANDS: readonly GaugeBand[] = [
-  { level: 'off', from: 0, to: 40 },
-  { level: 'slipping', from: 40, to: 60 },
-  { level: 'soso', from: 60, to: 70 },
-  { level: 'good', from: 70, to: 86 },
-  { level: 'great', from: 86, to: 100 },
-];
+export type GaugeBand = LevelBand;
 
 // 0 at the left end, 50 at the top, 100 at the right end.
 export function gaugePoint(score: number, radius: number): Point {
@@ -95,7 +83,7 @@ export function Gauge({ score, provisional = false, width = 200, label }: GaugeP
       role="img"
       aria-label={gaugeName(present, provisional, label)}
     >
-      {GAUGE_BANDS.map((band) => (
+      {levelBands().map((band) => (
         <path
           key={band.level}
           className={`gauge-band viz-lvl-${band.level}`}

@@ -18,7 +18,7 @@ export function SinceLastWeek({ view, words = 'since last week' }: SinceLastWeek
   return (
     <span className="since-last-week">
       <TrendArrow direction={view.trend} good={good} size={14} />
-      <Delta delta={view.delta} />
+      <Delta delta={view.delta} trend={view.trend} />
       <span>{words}</span>
     </span>
   );

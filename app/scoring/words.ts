@@ -16,15 +16,36 @@ const ENCOURAGEMENT: Readonly<Record<LevelName, string>> = {
 };
 
 // The table never changes while the page runs, so one crossing is enough.
-let levelTable: ReadonlyMap<LevelName, LevelInfo> | null = null;
+let levelTable: readonly LevelInfo[] | null = null;
 
-function levelInfo(name: LevelName): LevelInfo | undefined {
+function levels(): readonly LevelInfo[] {
   if (levelTable === null) {
     const answer = call('scoring.levels', {});
-    if (!answer.ok) return undefined;
-    levelTable = new Map(answer.value.map((info) => [info.name, info]));
+    if (!answer.ok) return [];
+    levelTable = answer.value;
   }
-  return levelTable.get(name);
+  return levelTable;
+}
+
+function levelInfo(name: LevelName): LevelInfo | undefined {
+  return levels().find((info) => info.name === name);
+}
+
+export interface LevelBand {
+  readonly level: LevelName;
+  readonly from: number;
+  readonly to: number;
+}
+
+// The stretch of 0 to 100 each level covers, lowest first: from its own lowest score up to
+// the next level's, as the core's level table draws the lines.
+export function levelBands(): readonly LevelBand[] {
+  const sorted = [...levels()].sort((a, b) => a.lowest - b.lowest);
+  return sorted.map((info, i) => ({
+    level: info.name,
+    from: info.lowest,
+    to: sorted[i + 1]?.lowest ?? 100,
+  }));
 }
 
 // The level a score reaches, or none without one (or when the core cannot tell).
@@ -48,7 +69,8 @@ export function formatNumber(n: number): string {
 // "1 point", "30 points": the core's counting words.
 export function countWords(n: number, word: string): string {
   const answer = call('scoring.countWords', { n, word });
-  return answer.ok ? answer.value : `${n} ${word}${n === 1 ? '' : 's'}`;
+  // The core words every count; a refusal only ever meets a number it cannot read.
+  return answer.ok ? answer.value : `${n} ${word}`;
 }
 
 // "86%", or the core's words for no score.

@@ -3,7 +3,7 @@
 import type { ReactNode } from 'react';
 import { call } from '../core';
 import { addressOf, usePlanStore, type PageName } from '../plan';
-import { formatNumber } from '../scoring';
+import { countWords } from '../scoring';
 import { ExamplePlanNotice, StorageNotices } from '../storage';
 import { FailureBoundary } from './Failure';
 import { GroupMark } from './Mark';
@@ -87,7 +87,7 @@ export function PageArea() {
   );
 }
 
-// "{total} points", worked out once for each list of points entries.
+// "1 point", "1,250 points": worked out once for each list of points entries.
 const pointsWords = new WeakMap<object, string>();
 
 export function usePointsWords(): string {
@@ -97,7 +97,7 @@ export function usePointsWords(): string {
     if (words === undefined) {
       const total = call('scoring.pointsTotal', {});
       const n = total.ok ? total.value : 0;
-      words = `${formatNumber(n)} points`;
+      words = countWords(n, 'point');
       pointsWords.set(entries, words);
     }
     return words;

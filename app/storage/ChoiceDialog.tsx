@@ -1,7 +1,7 @@
 // The question of which of two plans to keep. It closes only by choosing, so it offers no
 // close button and ignores Escape; the shell places it over the page while a question waits.
 import { Dialog } from '../components';
-import { callJson } from '../core';
+import { call, type PlanSummary as Summary } from '../core';
 import type { Plan } from '../plan';
 import { savePlanAsFile } from './planFile';
 import { useStorageStatus, type Choice, type ChoiceReason, type ChoiceSide } from './status';
@@ -33,38 +33,29 @@ const fileNames: Readonly<Record<ChoiceSide, string>> = {
   here: 'tovrika-this-plan.json',
 };
 
-function counted(count: number, one: string, many: string): string {
-  return `${count.toLocaleString('en-US')} ${count === 1 ? one : many}`;
-}
+// Asked once for each plan shown: both sides stay the same while the question waits.
+const summaries = new WeakMap<Plan, Summary>();
 
-// The local calendar day of a moment, as the plan writes days.
-function dayOf(moment: number): string {
-  const at = new Date(moment);
-  const two = (n: number) => String(n).padStart(2, '0');
-  return `${String(at.getFullYear()).padStart(4, '0')}-${two(at.getMonth() + 1)}-${two(at.getDate())}`;
-}
-
-function longDate(moment: number): string {
-  const words = callJson('dates.longDate', { date: dayOf(moment) });
-  return words.ok && typeof words.value === 'string' ? words.value : dayOf(moment);
+function summaryOf(plan: Plan): Summary {
+  let summary = summaries.get(plan);
+  if (summary === undefined) {
+    const answer = call('views.planSummary', { plan });
+    summary = answer.ok
+      ? answer.value
+      : { nameLine: plan.profile.name, counts: '', lastChanged: '', nothing: false };
+    summaries.set(plan, summary);
+  }
+  return summary;
 }
 
 export function PlanSummary(props: { readonly plan: Plan; readonly fileName: string }) {
   const { plan } = props;
-  const name = plan.profile.name.trim();
-  const nothing = name === '' && plan.goals.length === 0;
-  const counts = [
-    counted(plan.goals.length, 'goal', 'goals'),
-    counted(plan.checkIns.length, 'check-in', 'check-ins'),
-    counted(plan.journal.length, 'journal entry', 'journal entries'),
-  ].join(', ');
+  const { nameLine, counts, lastChanged, nothing } = summaryOf(plan);
   return (
     <div className="plan-summary">
-      <p className="plan-summary-name">
-        {name !== '' ? name : nothing ? 'Nothing in it yet' : 'No name yet'}
-      </p>
+      <p className="plan-summary-name">{nameLine}</p>
       <p>{counts}</p>
-      <p>Last changed {longDate(plan.updatedAt)}</p>
+      <p>{lastChanged}</p>
       {!nothing && (
         <button type="button" onClick={() => void savePlanAsFile(plan, props.fileName)}>
           Save this one as a file

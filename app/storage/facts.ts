@@ -1,6 +1,30 @@
 // Facts about plans the storage layer weighs without putting them into the core: the saved
-// plan, a plan from another window, the seed. They follow the core's own definitions.
-import type { Plan } from '../plan';
+// plan, a plan from another window, the seed. The core decides what makes a plan empty or
+// someone's; plans are frozen, so each one is asked about once.
+import { call } from '../core';
+import { getState, type Plan, type PlanFacts } from '../plan';
+
+const known = new WeakMap<Plan, PlanFacts>();
+
+function factsOf(plan: Plan): PlanFacts {
+  let facts = known.get(plan);
+  if (facts !== undefined) return facts;
+  // The session already holds the plan on screen; any other plan is handed over whole.
+  const answer = call('plan.facts', plan === getState().data ? {} : { plan });
+  // A plan the core cannot read is treated as someone's, so nothing is written over it.
+  facts = answer.ok
+    ? answer.value
+    : {
+        lineage: plan.profile.createdAt,
+        isEmpty: false,
+        isReal: !plan.isSample,
+        isSample: plan.isSample,
+        hasPrivateNotes: false,
+        pointsTotal: 0,
+      };
+  known.set(plan, facts);
+  return facts;
+}
 
 export function planLineage(plan: Plan): number {
   return plan.profile.createdAt;
@@ -10,19 +34,11 @@ export function isExamplePlan(plan: Plan): boolean {
   return plan.isSample;
 }
 
-const blank = (text: string) => text.trim() === '';
-
-// A plan nobody has put anything into yet. Check-ins, actions, settings and scorecard setups
-// do not count: a plan is someone's only once it has a name, a goal or words of theirs.
+// A plan nobody has put anything into yet: no name, goal or words of theirs.
 export function isEmptyPlan(plan: Plan): boolean {
-  if (plan.isSample || plan.profile.onboardingDone) return false;
-  if (!blank(plan.profile.name)) return false;
-  if (plan.goals.length > 0 || plan.meDos.length > 0) return false;
-  if (plan.journal.length > 0 || plan.lists.length > 0) return false;
-  if (Object.keys(plan.reflection).length > 0) return false;
-  return Object.values(plan.goalLines ?? {}).every(blank);
+  return factsOf(plan).isEmpty;
 }
 
 export function isRealPlan(plan: Plan): boolean {
-  return !plan.isSample && !isEmptyPlan(plan);
+  return factsOf(plan).isReal;
 }

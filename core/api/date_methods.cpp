@@ -1,6 +1,6 @@
-#include "support/args.h"
 #include "api/methods.h"
 #include "plan/dates.h"
+#include "support/args.h"
 
 namespace tovrika::api {
 using namespace tovrika::args;
@@ -36,7 +36,7 @@ Method twoDates(F f) {
 
 Status registerDateMethods(Registry& registry) {
   using Sv = std::string_view;
-  const std::pair<const char*, Method> methods[] = {
+  return registry.addAll({
       {"dates.today", [](const Json&) -> Result<Json> { return Json(dates::todayDate()); }},
       {"dates.setTodayOverride",
        [](const Json& args) -> Result<Json> {
@@ -84,11 +84,7 @@ Status registerDateMethods(Registry& registry) {
          if (!ref.ok()) return Error{ref.error()};
          return Json(dates::relativeDay(date.value(), ref.value()));
        }},
-  };
-  for (const auto& [name, method] : methods) {
-    if (auto status = registry.add(name, method); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::api

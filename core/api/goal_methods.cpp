@@ -70,18 +70,14 @@ Result<Json> examplePlan(const Json& args) {
 }  // namespace
 
 Status registerGoalMethods(Registry& registry) {
-  const std::pair<const char*, Method> table[] = {
+  return registry.addAll({
       {"goals.library", library},
       {"goals.libraryGoal", libraryGoal},
       {"goals.libraryDraft", libraryDraft},
       {"goals.starterSteps", starterSteps},
       {"goals.topics", topics},
       {"goals.examplePlan", examplePlan},
-  };
-  for (const auto& [name, method] : table) {
-    if (auto status = registry.add(name, method); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::api

@@ -5,8 +5,10 @@ namespace tovrika::api {
 Status registerAllMethods(Registry& registry) {
   for (auto add :
        {registerCoreMethods, registerDateMethods, registerCheckMethods, registerPlanMethods,
-        registerGoalMethods, registerScoringMethods, registerQuickAmountMethods,
-        registerReaderMethods}) {
+        registerGoalMethods, registerLevelMethods, registerWeekScoreMethods,
+        registerScoreViewMethods, registerPaceMethods, registerWordMethods, registerPointsMethods,
+        registerDueMethods, registerHomeMethods, registerQuickAmountMethods, registerReaderMethods,
+        registerViewMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -10,9 +10,17 @@ Status registerDateMethods(Registry& registry);
 Status registerCheckMethods(Registry& registry);
 Status registerPlanMethods(Registry& registry);
 Status registerGoalMethods(Registry& registry);
-Status registerScoringMethods(Registry& registry);
+Status registerLevelMethods(Registry& registry);
+Status registerWeekScoreMethods(Registry& registry);
+Status registerScoreViewMethods(Registry& registry);
+Status registerPaceMethods(Registry& registry);
+Status registerWordMethods(Registry& registry);
+Status registerPointsMethods(Registry& registry);
+Status registerDueMethods(Registry& registry);
+Status registerHomeMethods(Registry& registry);
 Status registerQuickAmountMethods(Registry& registry);
 Status registerReaderMethods(Registry& registry);
+Status registerViewMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

@@ -1,4 +1,5 @@
 #include "api/methods.h"
+#include "api/plan_args.h"
 #include "plan/actions.h"
 #include "plan/check.h"
 #include "plan/plan.h"
@@ -7,15 +8,15 @@
 #include "support/args.h"
 
 namespace tovrika::api {
-namespace {
 
-using plan::sessionPlan;
-
-// A plan handed in from outside: checked, then brought to the current shape.
 Result<plan::Plan> acceptedPlan(const Json& value) {
   if (auto problem = plan::checkPlan(value)) return Error{*problem};
   return plan::planFromJson(plan::upgradePlan(value));
 }
+
+namespace {
+
+using plan::sessionPlan;
 
 Result<Json> readPlanText(const Json& args) {
   auto text = args::textArg(args, "text");
@@ -87,8 +88,14 @@ Result<Json> dispatch(const Json& args) {
   return out;
 }
 
-Result<Json> facts(const Json&) {
-  const plan::Plan& current = sessionPlan();
+// The facts of the session's plan, or of one handed in (the saved plan, another window's):
+// the storage layer weighs those against each other before it writes.
+Result<Json> facts(const Json& args) {
+  std::optional<plan::Plan> given;
+  if (auto found = args.find("plan"); found != args.end() && !found->is_null()) {
+    ASSIGN_OR_RETURN(given, acceptedPlan(*found));
+  }
+  const plan::Plan& current = given ? *given : sessionPlan();
   return Json{{"lineage", current.profile.createdAt},
               {"isEmpty", plan::isEmptyPlan(current)},
               {"isReal", plan::isRealPlan(current)},
@@ -108,7 +115,7 @@ Result<Json> effectiveScorecards(const Json&) {
 }  // namespace
 
 Status registerPlanMethods(Registry& registry) {
-  const std::pair<const char*, Method> table[] = {
+  return registry.addAll({
       {"plan.read", readPlanText},
       {"plan.put", putPlan},
       {"plan.get", [](const Json&) -> Result<Json> { return plan::toJson(sessionPlan()); }},
@@ -122,11 +129,7 @@ Status registerPlanMethods(Registry& registry) {
          return plan::toJson(plan::withoutPrivateNotes(sessionPlan()));
        }},
       {"scorecards.effective", effectiveScorecards},
-  };
-  for (const auto& [name, method] : table) {
-    if (auto status = registry.add(name, method); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::api

@@ -6,17 +6,6 @@
 
 namespace tovrika::plan {
 
-Status ActionRegistry::add(std::string name, Action action) {
-  if (actions_.count(name) != 0) return Error{"The action " + name + " is registered twice."};
-  actions_.emplace(std::move(name), std::move(action));
-  return {};
-}
-
-const Action* ActionRegistry::find(std::string_view name) const {
-  auto found = actions_.find(name);
-  return found == actions_.end() ? nullptr : &found->second;
-}
-
 namespace {
 
 struct Table {
@@ -38,8 +27,12 @@ const Table& table() {
 
 }  // namespace
 
-const ActionRegistry& planActions() { return table().registry; }
-const Status& planActionsStatus() { return table().status; }
+const ActionRegistry& planActions() {
+  return table().registry;
+}
+const Status& planActionsStatus() {
+  return table().status;
+}
 
 void stamp(PlanEdit& edit) {
   double now = clock::nowMillis();

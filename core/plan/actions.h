@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "plan/edit.h"
+#include "support/name_table.h"
 #include "support/result.h"
 
 namespace tovrika::plan {
@@ -21,16 +22,10 @@ struct ActionOutcome {
 
 using Action = std::function<Result<ActionOutcome>(PlanEdit& edit, const Json& args)>;
 
-// Every plan-changing action, by name. A name is registered once; a second registration
-// is refused so two actions can never silently share a name.
-class ActionRegistry {
+// Every plan-changing action, by name.
+class ActionRegistry : public NameTable<Action> {
  public:
-  Status add(std::string name, Action action);
-  const Action* find(std::string_view name) const;
-  std::size_t size() const { return actions_.size(); }
-
- private:
-  std::map<std::string, Action, std::less<>> actions_;
+  ActionRegistry() : NameTable("action") {}
 };
 
 // One registration function per group of actions.

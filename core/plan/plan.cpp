@@ -12,6 +12,8 @@ Plan newPlan() {
   double now = clock::nowMillis();
   plan.updatedAt = now;
   plan.profile.createdAt = now;
+  // A new plan writes its goal lines out, empty; only older documents lack the field.
+  plan.goalLines.emplace();
   return plan;
 }
 
@@ -30,7 +32,9 @@ Text newId(std::string_view prefix) {
   return id;
 }
 
-Moment planLineage(const Plan& plan) { return plan.profile.createdAt; }
+Moment planLineage(const Plan& plan) {
+  return plan.profile.createdAt;
+}
 
 bool isEmptyPlan(const Plan& plan) {
   if (plan.isSample || plan.profile.onboardingDone) return false;
@@ -46,9 +50,13 @@ bool isEmptyPlan(const Plan& plan) {
   return true;
 }
 
-bool isRealPlan(const Plan& plan) { return !plan.isSample && !isEmptyPlan(plan); }
+bool isRealPlan(const Plan& plan) {
+  return !plan.isSample && !isEmptyPlan(plan);
+}
 
-bool hasPrivateNotes(const Plan& plan) { return !plan.journal.empty() || !plan.reflection.empty(); }
+bool hasPrivateNotes(const Plan& plan) {
+  return !plan.journal.empty() || !plan.reflection.empty();
+}
 
 Plan withoutPrivateNotes(Plan plan) {
   plan.journal.clear();

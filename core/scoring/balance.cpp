@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scoring/words.h"
+
 namespace tovrika::scoring {
 
 std::optional<int> balanceSpread(const std::vector<ScoreView>& scorecards) {
@@ -29,6 +31,22 @@ std::optional<BalancePair> balancePair(const std::vector<ScoreView>& scorecards)
   if (!pair || pair->highest == pair->lowest) return std::nullopt;
   pair->gap = scoreChange(*scorecards[pair->highest].score, *scorecards[pair->lowest].score);
   return pair;
+}
+
+std::optional<BalanceLine> balanceLine(const std::vector<ScoreView>& scorecards,
+                                       const std::vector<std::string>& names) {
+  const auto spread = balanceSpread(scorecards);
+  if (!spread) return std::nullopt;
+  if (*spread < kTiltAt) {
+    return BalanceLine{"inBalance", "In balance: your scorecards are within " +
+                                        countWords(*spread, "point") + " of each other."};
+  }
+  // The pair is taken from the view scores, so-far ones included; the spread only from
+  // completed ones. Without a pair there is nothing to name.
+  const auto pair = balancePair(scorecards);
+  if (!pair || pair->highest >= names.size() || pair->lowest >= names.size()) return std::nullopt;
+  return BalanceLine{"tilting", names[pair->highest] + " and " + names[pair->lowest] + " are " +
+                                    countWords(pair->gap, "point") + " apart."};
 }
 
 }  // namespace tovrika::scoring

@@ -22,4 +22,14 @@ struct BalancePair {
 };
 std::optional<BalancePair> balancePair(const std::vector<ScoreView>& scorecards);
 
+// The sentence under the balance bars: "tilting" names the pair and their gap, "inBalance"
+// gives the spread; none before two scorecards have a completed score. `names` are the four
+// scorecards' shown names in the order the views are given.
+struct BalanceLine {
+  std::string kind;  // "tilting" or "inBalance"
+  std::string text;
+};
+std::optional<BalanceLine> balanceLine(const std::vector<ScoreView>& scorecards,
+                                       const std::vector<std::string>& names);
+
 }  // namespace tovrika::scoring

@@ -5,6 +5,7 @@
 
 #include "plan/dates.h"
 #include "plan/plan.h"
+#include "plan/scorecards.h"
 #include "scoring/balance.h"
 #include "scoring/due.h"
 #include "scoring/scoring_json.h"
@@ -25,17 +26,19 @@ int scorecardPosition(const std::string& id) {
 
 }  // namespace
 
+bool homeGoalBefore(const plan::Goal* a, const plan::Goal* b) {
+  const int sa = scorecardPosition(a->scorecardId), sb = scorecardPosition(b->scorecardId);
+  if (sa != sb) return sa < sb;
+  if (a->rank != b->rank) return a->rank < b->rank;
+  return a->createdAt < b->createdAt;
+}
+
 std::vector<const plan::Goal*> homeGoalOrder(const std::vector<plan::Goal>& goals) {
   std::vector<const plan::Goal*> out;
   for (const auto& goal : goals) {
     if (goal.state == "active") out.push_back(&goal);
   }
-  std::stable_sort(out.begin(), out.end(), [](const plan::Goal* a, const plan::Goal* b) {
-    const int sa = scorecardPosition(a->scorecardId), sb = scorecardPosition(b->scorecardId);
-    if (sa != sb) return sa < sb;
-    if (a->rank != b->rank) return a->rank < b->rank;
-    return a->createdAt < b->createdAt;
-  });
+  std::stable_sort(out.begin(), out.end(), homeGoalBefore);
   return out;
 }
 
@@ -178,6 +181,14 @@ nlohmann::json homeJson(ScoringCache& cache, const plan::Plan& plan,
     balance["lowest"] = scorecardOrder()[pair->lowest];
     balance["gap"] = pair->gap;
   }
+  balance["line"] = nullptr;
+  std::vector<std::string> names;
+  for (const auto& scorecard : plan::effectiveScorecards(plan.scorecards)) {
+    names.push_back(scorecard.name);
+  }
+  if (auto line = balanceLine(viewList, names)) {
+    balance["line"] = {{"kind", line->kind}, {"text", line->text}};
+  }
 
   std::vector<plan::MeDo> meDos = plan.meDos;
   for (auto& meDo : meDos) {
@@ -225,7 +236,8 @@ nlohmann::json homeJson(ScoringCache& cache, const plan::Plan& plan,
           {"proposalsWaiting", proposalsWaiting},
           {"meDos", std::move(ranked)},
           {"habits", std::move(habits)},
-          {"pointsTotal", plan::pointsTotal(plan)}};
+          {"pointsTotal", plan::pointsTotal(plan)},
+          {"pointsWords", countWords(plan::pointsTotal(plan), "point")}};
 }
 
 }  // namespace tovrika::scoring

@@ -11,7 +11,10 @@
 
 namespace tovrika::scoring {
 
-// Active goals in the order Home lists them across scorecards: scorecard, rank, creation.
+// Home's order of goals across scorecards: scorecard, rank, creation.
+bool homeGoalBefore(const plan::Goal* a, const plan::Goal* b);
+
+// Active goals in Home's order.
 std::vector<const plan::Goal*> homeGoalOrder(const std::vector<plan::Goal>& goals);
 
 // The ids of the active goals whose pace is "behind": what Me Do urgency weighs.

@@ -4,12 +4,14 @@
 #include <cstdlib>
 
 #include "scoring/week_result.h"
+#include "scoring/words.h"
 
 namespace tovrika::scoring {
 namespace {
 
+// Counts of days go through the one number formatter, so 1,058 keeps its comma.
 std::string dayCount(int n) {
-  return std::to_string(n) + (n == 1 ? " day" : " days");
+  return countWords(n, "day");
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ std::string paceWords(const Pace& pace) {
 std::string daysLeftWords(int daysLeft, bool ended) {
   if (ended) return "Ended";
   if (daysLeft <= 0) return "Ends today";
-  return std::to_string(daysLeft) + (daysLeft == 1 ? " day left" : " days left");
+  return dayCount(daysLeft) + " left";
 }
 
 }  // namespace tovrika::scoring

@@ -15,8 +15,8 @@ struct Error {
 template <class T>
 class [[nodiscard]] Result {
  public:
-  Result(T value) : state_(std::move(value)) {}          // NOLINT(google-explicit-constructor)
-  Result(Error error) : state_(std::move(error)) {}      // NOLINT(google-explicit-constructor)
+  Result(T value) : state_(std::move(value)) {}      // NOLINT(google-explicit-constructor)
+  Result(Error error) : state_(std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
   bool ok() const { return std::holds_alternative<T>(state_); }
   const T& value() const& { return std::get<T>(state_); }
@@ -42,3 +42,14 @@ class [[nodiscard]] Status {
 };
 
 }  // namespace tovrika
+
+// Unwraps a Result into a new name, or hands its sentence back from the enclosing function:
+//   ASSIGN_OR_RETURN(double score, numberArg(args, "score"));
+#define TOVRIKA_JOIN_NAME_(a, b) a##b
+#define TOVRIKA_JOIN_NAME(a, b) TOVRIKA_JOIN_NAME_(a, b)
+#define TOVRIKA_ASSIGN_OR_RETURN_(result, lhs, expr)         \
+  auto result = (expr);                                      \
+  if (!result.ok()) return ::tovrika::Error{result.error()}; \
+  lhs = std::move(result).value()
+#define ASSIGN_OR_RETURN(lhs, expr) \
+  TOVRIKA_ASSIGN_OR_RETURN_(TOVRIKA_JOIN_NAME(unwrapped_, __LINE__), lhs, expr)

@@ -35,7 +35,7 @@ TEST_F(MeasureActions, AddMeasureGivesTheWayToKnowAnIdAndItsGoal) {
 }
 
 TEST_F(MeasureActions, CheckInRecordsTheAmountWithItsDayAndAPoint) {
-  std::string m = measureOf(addGoal("healthy"));
+  std::string m = measureOf(addGoal("healthy", {{"startDate", "2025-02-24"}}));
   Json first = act("checkIn", {{"measureId", m}, {"value", 3}});
   Json second =
       act("checkIn", {{"measureId", m}, {"value", 2.5}, {"date", "2025-03-01"}, {"note", "Rain"}});
@@ -49,6 +49,41 @@ TEST_F(MeasureActions, CheckInRecordsTheAmountWithItsDayAndAPoint) {
   EXPECT_EQ(pointsOf(plan, "Check-in"), 2);
   EXPECT_EQ(plan.points.back().reason, "Check-in");
   EXPECT_EQ(plan.points.back().amount, 1);
+}
+
+// The action itself refuses what no screen may store, so the terminal and every later screen
+// are held to the same rules as the check-in dialog.
+TEST_F(MeasureActions, CheckInRefusesADayBeforeTheStartAndAValueBelowZero) {
+  std::string goal = addGoal("healthy", {{"startDate", "2025-03-04"}});
+  std::string counted = measureOf(goal);
+  Json weight = measureDraft("Weight", 180);
+  weight["kind"] = "moveNumber";
+  weight["start"] = 190;
+  std::string moving = act("addMeasure", {{"goalId", goal}, {"fields", weight}})["id"];
+  struct Row {
+    const std::string& measureId;
+    double value;
+    const char* date;
+    const char* refused;  // empty when the check-in is kept
+  };
+  const Row rows[] = {
+      {counted, 1, "2025-03-03", "This goal starts Mar 4. Pick a later day."},
+      {counted, 1, "2025-03-04", ""},
+      {counted, -1, "2025-03-05", "A check-in cannot be below zero."},
+      {counted, 0, "2025-03-05", ""},
+      {moving, -2.5, "2025-03-05", ""},
+      {moving, 4, "2025-02-01", "This goal starts Mar 4. Pick a later day."},
+  };
+  std::size_t kept = 0;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::to_string(row.value) + " on " + row.date);
+    EXPECT_EQ(refusal("checkIn",
+                      {{"measureId", row.measureId}, {"value", row.value}, {"date", row.date}}),
+              row.refused);
+    if (std::string(row.refused).empty()) ++kept;
+  }
+  EXPECT_EQ(plan.checkIns.size(), kept);
+  EXPECT_EQ(pointsOf(plan, "Check-in"), static_cast<double>(kept));
 }
 
 TEST_F(MeasureActions, RemovingACheckInTwiceTakesBackOnePoint) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "api/door.h"
 #include "api/methods.h"
+#include "plan/actions.h"
 
 namespace tovrika::api {
 namespace {
@@ -74,6 +77,19 @@ TEST(Registry, TheWholeTableRegistersCleanly) {
   EXPECT_NE(registry.find("dates.today"), nullptr);
   // Registering a domain a second time is caught, not silently replaced.
   EXPECT_FALSE(registerDateMethods(registry).ok());
+}
+
+// The page's typed client is checked against this list, so it must name the whole table.
+TEST(Registry, TheDoorListsItsMethodsAndThePlanActions) {
+  Json listed = answerOf("core.methods", "{}")["value"];
+  Registry registry;
+  ASSERT_TRUE(registerAllMethods(registry).ok());
+  EXPECT_EQ(listed["methods"], Json(registry.names()));
+  EXPECT_NE(std::find(listed["methods"].begin(), listed["methods"].end(), "core.methods"),
+            listed["methods"].end());
+  EXPECT_EQ(listed["actions"].size(), plan::planActions().size());
+  EXPECT_NE(std::find(listed["actions"].begin(), listed["actions"].end(), "checkIn"),
+            listed["actions"].end());
 }
 
 }  // namespace

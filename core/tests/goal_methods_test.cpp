@@ -90,6 +90,9 @@ TEST(GoalMethods, TheExamplePlanIsForTheDayAskedOrToday) {
   EXPECT_EQ(plan::checkPlan(asked["value"]), std::nullopt);
   EXPECT_EQ(asked["value"]["isSample"], true);
   EXPECT_EQ(asked["value"]["meDos"][2]["due"], "2025-03-04");
+  // Both a new plan and the example write their goal lines out, empty.
+  EXPECT_EQ(asked["value"]["goalLines"], Json::object());
+  EXPECT_EQ(answerOf("plan.new", Json::object())["value"]["goalLines"], Json::object());
 
   dates::setTodayOverride("2025-06-11");
   Json today = answerOf("goals.examplePlan", Json::object());

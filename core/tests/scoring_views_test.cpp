@@ -340,5 +340,49 @@ TEST(ScoringBalance, SpreadOfCompletedRoundedScores) {
   EXPECT_EQ(pair->gap, 50);
 }
 
+// The line under the balance bars: 25 points of spread is where the scorecards tilt, and the
+// tilting line names the pair by view scores, so-far ones included.
+TEST(ScoringBalance, TheLineUnderTheBars) {
+  auto view = [](Score score, bool provisional = false) {
+    ScoreView v;
+    v.score = score;
+    v.provisional = provisional;
+    return v;
+  };
+  const std::vector<std::string> names = {"Healthy Me", "Me and My People", "Money Matters",
+                                          "A Better Me"};
+  struct Row {
+    int line;
+    std::vector<ScoreView> views;
+    const char* kind;  // empty for no line
+    const char* text;
+  };
+  const Row rows[] = {
+      {__LINE__, {view(80), view({}), view({}), view({})}, "", ""},
+      {__LINE__,
+       {view(80.4), view(55.5), view({}), view({})},
+       "inBalance",
+       "In balance: your scorecards are within 24 points of each other."},
+      {__LINE__,
+       {view(70), view(69), view({}), view({})},
+       "inBalance",
+       "In balance: your scorecards are within 1 point of each other."},
+      {__LINE__,
+       {view(80.5), view(55.5), view({}), view({})},
+       "tilting",
+       "Healthy Me and Me and My People are 25 points apart."},
+      {__LINE__,
+       {view(90), view(60), view(95), view(20, true)},
+       "tilting",
+       "Money Matters and A Better Me are 75 points apart."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line);
+    auto line = balanceLine(row.views, names);
+    EXPECT_EQ(line ? line->kind : "", row.kind);
+    EXPECT_EQ(line ? line->text : "", row.text);
+  }
+}
+
 }  // namespace
 }  // namespace tovrika::scoring

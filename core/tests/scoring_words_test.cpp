@@ -190,10 +190,14 @@ TEST(ScoringWords, PaceAndDaysLeft) {
   EXPECT_EQ(paceWords(pace("done", 0)), "Done");
   EXPECT_EQ(paceWords(pace("none", std::nullopt, true)), "First week under way");
   EXPECT_EQ(paceWords(pace("none", std::nullopt)), "No check-in yet");
+  // Goals may run ten years, so day counts reach the thousands and keep their comma.
+  EXPECT_EQ(paceWords(pace("behind", 1000)), "1,000 days behind pace");
+  EXPECT_EQ(paceWords(pace("ahead", 3640)), "3,640 days ahead of pace");
   EXPECT_EQ(daysLeftWords(0, true), "Ended");
   EXPECT_EQ(daysLeftWords(0, false), "Ends today");
   EXPECT_EQ(daysLeftWords(1, false), "1 day left");
   EXPECT_EQ(daysLeftWords(12, false), "12 days left");
+  EXPECT_EQ(daysLeftWords(1058, false), "1,058 days left");
 }
 
 }  // namespace

@@ -1,23 +1,12 @@
 // The check-in dialog: every check-in of the app is recorded here, one row per way to know,
 // each saved the moment its value is given. Closing saves nothing; it only forgets the rows.
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { Dialog } from '../../components';
-import type { DateString } from '../../core';
-import {
-  checkIn,
-  getState,
-  navigate,
-  removeCheckIn,
-  selectScorecardMap,
-  toast,
-  usePlanStore,
-  type Goal,
-  type Measure,
-} from '../../plan';
+import type { CheckInRowView, DateString } from '../../core';
+import { checkIn, navigate, removeCheckIn, toast, usePlanStore } from '../../plan';
 import { CheckInRow } from './CheckInRow';
-import { candidateMeasures, checkInsOf, dayWord, listedGroups, takeDueList } from './rows';
 import { WhenLine, type DayChoice } from './WhenLine';
-import { addDays, shortDate, todayDate, weekdayName } from './words';
+import { checkInView, todayDate } from './words';
 import './checkin.css';
 
 export interface CheckInDialogProps {
@@ -54,25 +43,34 @@ export function CheckInDialog(props: CheckInDialogProps) {
 function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
   const single = measureId !== null;
   const plan = usePlanStore((state) => state.data);
-  const scorecards = usePlanStore((state) => selectScorecardMap(state));
   // The day is fixed while the dialog is open, so its words and rows never shift under a hand.
   const [today] = useState(todayDate);
-  const [yesterday] = useState(() => addDays(today, -1));
   const [dayChoice, setDayChoice] = useState<DayChoice>('today');
   const [date, setDate] = useState<DateString>(today);
   const [note, setNote] = useState('');
   const [noteOpen, setNoteOpen] = useState(false);
   const [anyway, setAnyway] = useState(false);
-  const [due] = useState(() => (single ? [] : takeDueList(getState().data)));
+  // The due list is taken once, as the dialog opens.
+  const [due] = useState(() =>
+    single ? [] : checkInView({ measureId, anyway: false, today, date: today }).due,
+  );
   const [saved, setSaved] = useState<SavedMap>({});
   const listRef = useRef<HTMLDivElement>(null);
   const focusRows = useRef(false);
 
-  const groups = listedGroups(plan, { measureId, due, anyway });
-  const rows = groups.flatMap((group) => group.measures);
-  const savedCount = rows.filter((m) => (saved[m.id]?.length ?? 0) > 0).length;
-  const allSaved = rows.length > 0 && savedCount === rows.length;
-  const word = dayWord(date, today, yesterday);
+  // One answer of the core draws the whole dialog; it is asked again when the plan changes.
+  const view = useMemo(
+    () => checkInView({ measureId, due, anyway, today, date }),
+    // The plan is what the answer is read from, though the call does not take it.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [plan, measureId, due, anyway, today, date],
+  );
+  const { groups, rowCount } = view;
+  const savedCount = groups
+    .flatMap((group) => group.rows)
+    .filter((row) => (saved[row.measureId]?.length ?? 0) > 0).length;
+  const allSaved = rowCount > 0 && savedCount === rowCount;
+  const word = view.dayWord;
 
   // The button that asked for every goal is gone once they show; the first row takes focus.
   useEffect(() => {
@@ -81,18 +79,18 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
     listRef.current?.querySelector<HTMLElement>('button, input')?.focus();
   });
 
-  function save(measure: Measure, goal: Goal, value: number): boolean {
+  // The core checks the day and the value; a refusal shows its sentence and saves nothing.
+  function save(row: CheckInRowView, value: number): boolean {
     if (!Number.isFinite(value)) return false;
-    if (date < goal.startDate) return false;
-    if (value < 0 && measure.kind !== 'moveNumber') return false;
     const text = note.trim();
-    const result = checkIn(measure.id, value, date, text === '' ? undefined : text);
+    const result = checkIn(row.measureId, value, date, text === '' ? undefined : text);
     if (!result.ok) {
       toast(result.error);
       return false;
     }
     const id = result.value.id;
-    setSaved((before) => ({ ...before, [measure.id]: [...(before[measure.id] ?? []), id] }));
+    const key = row.measureId;
+    setSaved((before) => ({ ...before, [key]: [...(before[key] ?? []), id] }));
     // A note goes with one check-in only.
     setNote('');
     setNoteOpen(false);
@@ -115,27 +113,20 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
   function chooseDay(choice: DayChoice): void {
     setDayChoice(choice);
     if (choice === 'today') setDate(today);
-    if (choice === 'yesterday') setDate(yesterday);
+    if (choice === 'yesterday') setDate(view.yesterday);
   }
 
-  const earliestStart = groups.reduce(
-    (first, group) => (group.goal.startDate < first ? group.goal.startDate : first),
-    today,
-  );
-
-  let subtitle: string | undefined;
-  if (single) subtitle = groups[0]?.goal.name;
-  else subtitle = `${weekdayName(today)}, ${shortDate(today)}`;
+  const subtitle = view.subtitle === '' ? undefined : view.subtitle;
 
   let body;
-  if (rows.length === 0 && single) {
+  if (rowCount === 0 && single) {
     body = (
       <EmptyState
         heading="This check-in is no longer in your plan"
         text="The goal, or this way to know, was removed."
       />
     );
-  } else if (rows.length === 0 && candidateMeasures(plan).length === 0) {
+  } else if (rowCount === 0 && !view.hasCandidates) {
     body = (
       <EmptyState
         heading="No goals to check in on yet"
@@ -149,7 +140,7 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
         }}
       />
     );
-  } else if (rows.length === 0) {
+  } else if (rowCount === 0) {
     body = (
       <EmptyState
         heading="Nothing is due right now"
@@ -169,7 +160,7 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
         <WhenLine
           dayChoice={dayChoice}
           date={date}
-          firstDay={earliestStart}
+          firstDay={view.firstDay}
           today={today}
           note={note}
           noteOpen={noteOpen}
@@ -180,50 +171,44 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
             setNoteOpen(true);
           }}
         />
-        {!single && rows.length > 1 ? (
+        {!single && rowCount > 1 ? (
           <div className="checkin-progress">
             <div
               className="checkin-progress-track"
               role="progressbar"
               aria-label="Checked in"
               aria-valuemin={0}
-              aria-valuemax={rows.length}
+              aria-valuemax={rowCount}
               aria-valuenow={savedCount}
             >
               <div
                 className="checkin-progress-fill"
-                style={{ width: `${(100 * savedCount) / rows.length}%` }}
+                style={{ width: `${(100 * savedCount) / rowCount}%` }}
               />
             </div>
             <p className="checkin-progress-text" role="status">
               {allSaved
                 ? 'That is everything for now.'
-                : `${savedCount} of ${rows.length} checked in`}
+                : `${savedCount} of ${rowCount} checked in`}
             </p>
           </div>
         ) : null}
         <div ref={listRef}>
           {groups.map((group) => (
-            <section key={group.goal.id} className="checkin-group">
+            <section key={group.goalId} className="checkin-group">
               {single ? null : (
                 <h3 className="checkin-group-heading">
-                  {group.goal.name}{' '}
-                  <small className="checkin-group-card">
-                    {scorecards.get(group.goal.scorecardId)?.name}
-                  </small>
+                  {group.goalName}{' '}
+                  <small className="checkin-group-card">{group.scorecardName}</small>
                 </h3>
               )}
               <ul className="checkin-rows">
-                {group.measures.map((measure) => (
+                {group.rows.map((row) => (
                   <CheckInRow
-                    key={measure.id}
-                    measure={measure}
-                    goal={group.goal}
-                    checkIns={checkInsOf(plan.checkIns, measure.id)}
-                    today={today}
-                    date={date}
+                    key={row.measureId}
+                    row={row}
                     dayWord={word}
-                    saved={saved[measure.id] ?? []}
+                    saved={saved[row.measureId] ?? []}
                     single={single}
                     onSave={save}
                     onUndo={undo}

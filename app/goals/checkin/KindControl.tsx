@@ -1,9 +1,9 @@
 // The control that takes one check-in's value, in the way that suits the measure's kind.
 import { useEffect, useRef, type SyntheticEvent } from 'react';
 import { FacePicker, Stepper } from '../../components';
-import type { CheckIn, Measure } from '../../plan';
+import type { CheckInRowView } from '../../core';
 import { formatNumber } from '../../scoring';
-import { feelingPercent, formatAmount, isDollarUnit, quickAmounts, unitWord } from './words';
+import { feelingPercent } from './words';
 
 // What a row keeps while it is open; the dialog forgets it on closing.
 export interface RowInput {
@@ -13,9 +13,8 @@ export interface RowInput {
 }
 
 export interface KindControlProps {
-  readonly measure: Measure;
-  readonly checkIns: readonly CheckIn[];
-  readonly latest: CheckIn | null;
+  // The row as the core words it: label, units, amounts, latest reading, done.
+  readonly row: CheckInRowView;
   readonly dayWord: string;
   // The one-measure dialog: tap buttons are large and take the first focus.
   readonly single: boolean;
@@ -84,7 +83,7 @@ function NumberForm(props: NumberFormProps) {
   );
 }
 
-function HowOften({ measure, dayWord, single, input, onInput, onSave }: KindControlProps) {
+function HowOften({ row, dayWord, single, input, onInput, onSave }: KindControlProps) {
   const counterRef = useRef<HTMLDivElement>(null);
   // The counter replaces the button that opened it, so focus goes into it.
   useEffect(() => {
@@ -111,8 +110,8 @@ function HowOften({ measure, dayWord, single, input, onInput, onSave }: KindCont
             }}
             min={1}
             max={99}
-            label={joined(measure.unit.trim(), dayWord)}
-            unit={measure.unit.trim()}
+            label={joined(row.unit, dayWord)}
+            unit={row.unit}
           />
           <button
             type="button"
@@ -139,28 +138,27 @@ function HowOften({ measure, dayWord, single, input, onInput, onSave }: KindCont
   );
 }
 
-function HowMuch({ measure, dayWord, input, onInput, onSave }: KindControlProps) {
-  const money = isDollarUnit(measure.unit);
-  const amounts = quickAmounts(measure);
+function HowMuch({ row, dayWord, input, onInput, onSave }: KindControlProps) {
+  const amounts = row.quickAmounts;
   return (
     <div className="checkin-control-wide">
       {amounts.length > 0 ? (
         <div
           role="group"
-          aria-label={`Quick amounts for ${measure.label}`}
+          aria-label={`Quick amounts for ${row.label}`}
           className="checkin-quick"
         >
-          {amounts.map((amount) => (
+          {amounts.map((quick) => (
             <button
-              key={amount}
+              key={quick.amount}
               type="button"
               className="btn btn-small checkin-chip"
-              aria-label={`Add ${formatAmount(amount, measure.unit)}`}
+              aria-label={quick.label}
               onClick={() => {
-                onSave(amount);
+                onSave(quick.amount);
               }}
             >
-              +{money ? formatAmount(amount, measure.unit) : formatNumber(amount)}
+              {quick.text}
             </button>
           ))}
         </div>
@@ -168,8 +166,8 @@ function HowMuch({ measure, dayWord, input, onInput, onSave }: KindControlProps)
       <NumberForm
         value={input.typed}
         placeholder="Other"
-        accessibleName={`${measure.label}, ${joined(measure.unit.trim(), dayWord)}`}
-        unit={unitWord(measure.unit)}
+        accessibleName={`${row.label}, ${joined(row.unit, dayWord)}`}
+        unit={row.unitWord}
         min={0}
         onChange={(typed) => {
           onInput({ typed });
@@ -182,7 +180,7 @@ function HowMuch({ measure, dayWord, input, onInput, onSave }: KindControlProps)
   );
 }
 
-function StayUnder({ measure, dayWord, input, onInput, onSave }: KindControlProps) {
+function StayUnder({ row, dayWord, input, onInput, onSave }: KindControlProps) {
   return (
     <div className="checkin-control-line">
       <div className="checkin-counter">
@@ -193,8 +191,8 @@ function StayUnder({ measure, dayWord, input, onInput, onSave }: KindControlProp
           }}
           min={0}
           max={9999}
-          label={joined(measure.unit.trim(), dayWord)}
-          unit={joined(unitWord(measure.unit), dayWord)}
+          label={joined(row.unit, dayWord)}
+          unit={joined(row.unitWord, dayWord)}
         />
         <button
           type="button"
@@ -219,14 +217,14 @@ function StayUnder({ measure, dayWord, input, onInput, onSave }: KindControlProp
   );
 }
 
-function MoveNumber({ measure, dayWord, latest, input, onInput, onSave }: KindControlProps) {
-  const unit = measure.unit.trim();
+function MoveNumber({ row, dayWord, input, onInput, onSave }: KindControlProps) {
+  const unit = row.unit;
   return (
     <NumberForm
       value={input.typed}
-      placeholder={latest === null ? '0' : formatNumber(latest.value)}
-      accessibleName={`${measure.label}, the reading ${dayWord}${unit === '' ? '' : ` in ${unit}`}`}
-      unit={unit === '' ? '' : unitWord(unit)}
+      placeholder={row.latestText ?? '0'}
+      accessibleName={`${row.label}, the reading ${dayWord}${unit === '' ? '' : ` in ${unit}`}`}
+      unit={unit === '' ? '' : row.unitWord}
       selectOnFocus
       onChange={(typed) => {
         onInput({ typed });
@@ -238,7 +236,7 @@ function MoveNumber({ measure, dayWord, latest, input, onInput, onSave }: KindCo
   );
 }
 
-function HowItFeels({ measure, dayWord, single, onSave }: KindControlProps) {
+function HowItFeels({ row, dayWord, single, onSave }: KindControlProps) {
   return (
     <div className="checkin-control-wide">
       <FacePicker
@@ -246,16 +244,15 @@ function HowItFeels({ measure, dayWord, single, onSave }: KindControlProps) {
         onChange={(step: number) => {
           onSave(feelingPercent(step));
         }}
-        label={`${measure.label}, ${dayWord}`}
+        label={`${row.label}, ${dayWord}`}
         size={single ? 56 : 40}
       />
     </div>
   );
 }
 
-function DoneOrNot({ checkIns, measure, single, onSave }: KindControlProps) {
-  const done = checkIns.some((c) => c.measureId === measure.id && c.value >= 1);
-  if (done) return <p className="checkin-done">This one is done.</p>;
+function DoneOrNot({ row, single, onSave }: KindControlProps) {
+  if (row.done) return <p className="checkin-done">This one is done.</p>;
   return (
     <button
       type="button"
@@ -280,11 +277,6 @@ const controls = {
 } as const;
 
 export function KindControl(props: KindControlProps) {
-  const Control = controls[props.measure.kind];
+  const Control = controls[props.row.kind];
   return <Control {...props} />;
-}
-
-// Rows whose control needs the whole width of the dialog.
-export function isWideKind(kind: Measure['kind']): boolean {
-  return kind === 'howMuch' || kind === 'howItFeels';
 }

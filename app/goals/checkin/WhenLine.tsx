@@ -2,7 +2,7 @@
 // next one.
 import { Segmented } from '../../components';
 import type { DateString } from '../../core';
-import { clampedDay } from './rows';
+import { clampedDay } from './dayField';
 
 export type DayChoice = 'today' | 'yesterday' | 'other';
 

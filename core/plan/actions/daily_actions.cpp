@@ -178,7 +178,7 @@ Action updateAction(List<T>& (PlanEdit::*field)(), const List<T> Plan::*current,
 }  // namespace
 
 Status registerDailyActions(ActionRegistry& registry) {
-  const std::pair<const char*, Action> table[] = {
+  return registry.addAll({
       {"addAction", addActionAction},
       {"updateAction", updateAction(&PlanEdit::actions, &Plan::actions, "Me Action")},
       {"toggleActionDone", toggleActionDone},
@@ -195,11 +195,7 @@ Status registerDailyActions(ActionRegistry& registry) {
       {"removeList", removeAction(&PlanEdit::lists, &Plan::lists)},
       {"addMotivation", addMotivation},
       {"removeMotivation", removeAction(&PlanEdit::motivation, &Plan::motivation)},
-  };
-  for (const auto& [name, action] : table) {
-    if (auto status = registry.add(name, action); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::plan

@@ -1,5 +1,5 @@
-#include "plan/actions/goal_rules.h"
 #include "plan/actions/common.h"
+#include "plan/actions/goal_rules.h"
 #include "plan/plan.h"
 #include "plan/scorecards.h"
 #include "support/text.h"
@@ -142,7 +142,7 @@ Result<ActionOutcome> setGoalSupports(PlanEdit& edit, const Json& args) {
 }  // namespace
 
 Status registerGoalActions(ActionRegistry& registry) {
-  const std::pair<const char*, Action> table[] = {
+  return registry.addAll({
       {"addGoalFromDraft", addGoalFromDraftAction},
       {"updateGoal", updateGoal},
       {"setGoalState", setGoalState},
@@ -150,11 +150,7 @@ Status registerGoalActions(ActionRegistry& registry) {
       {"reorderGoals", reorderGoals},
       {"setGoalHelps", setGoalHelps},
       {"setGoalSupports", setGoalSupports},
-  };
-  for (const auto& [name, action] : table) {
-    if (auto status = registry.add(name, action); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::plan

@@ -68,10 +68,11 @@ Result<Goal> addGoalFromDraft(PlanEdit& edit, const Json& draftJson, const Json&
   goal.why = text::trim(draft.why);
   goal.startDate = start.value();
   // Whole days only: a part of a day does not move the end.
-  goal.endDate = dates::addDays(goal.startDate, static_cast<long long>(std::trunc(7 * draft.weeks)));
+  goal.endDate =
+      dates::addDays(goal.startDate, static_cast<long long>(std::trunc(7 * draft.weeks)));
   goal.rhythm = draft.rhythm;
   goal.rank = nextRank(plan, draft.scorecardId);
-  goal.state = state.value() ? *state.value()
+  goal.state = state.value()                                                ? *state.value()
                : activeGoalsIn(plan, draft.scorecardId) >= kMostActiveGoals ? "later"
                                                                             : "active";
   goal.libraryId = draft.libraryId;
@@ -106,9 +107,10 @@ namespace {
 // Removes, at any depth of a group, the changes about the goal. Changes that are not groups
 // are left as they are, even when they name the goal.
 void dropChangesAbout(List<Change>& changes, std::string_view goalId) {
-  changes.erase(std::remove_if(changes.begin(), changes.end(),
-                               [&](const Change& c) { return c.type != "batch" && c.goalId == goalId; }),
-                changes.end());
+  changes.erase(
+      std::remove_if(changes.begin(), changes.end(),
+                     [&](const Change& c) { return c.type != "batch" && c.goalId == goalId; }),
+      changes.end());
   for (auto& change : changes) {
     if (change.type == "batch" && change.changes) dropChangesAbout(*change.changes, goalId);
   }
@@ -117,7 +119,8 @@ void dropChangesAbout(List<Change>& changes, std::string_view goalId) {
 bool mentionsGoalInsideGroup(const List<Change>& changes, std::string_view goalId) {
   for (const auto& change : changes) {
     if (change.type != "batch" && change.goalId == goalId) return true;
-    if (change.type == "batch" && change.changes && mentionsGoalInsideGroup(*change.changes, goalId))
+    if (change.type == "batch" && change.changes &&
+        mentionsGoalInsideGroup(*change.changes, goalId))
       return true;
   }
   return false;
@@ -132,8 +135,9 @@ void removeGoal(PlanEdit& edit, std::string_view id) {
         return g.helps && std::find(g.helps->begin(), g.helps->end(), id) != g.helps->end();
       })) {
     auto& goals = edit.goals();
-    goals.erase(std::remove_if(goals.begin(), goals.end(), [&](const Goal& g) { return g.id == id; }),
-                goals.end());
+    goals.erase(
+        std::remove_if(goals.begin(), goals.end(), [&](const Goal& g) { return g.id == id; }),
+        goals.end());
     for (auto& goal : goals) {
       if (!goal.helps) continue;
       goal.helps->erase(std::remove(goal.helps->begin(), goal.helps->end(), id), goal.helps->end());
@@ -162,7 +166,8 @@ void removeGoal(PlanEdit& edit, std::string_view id) {
     actions.erase(std::remove_if(actions.begin(), actions.end(), isItsAction), actions.end());
   }
 
-  if (std::any_of(plan.meDos.begin(), plan.meDos.end(), [&](const MeDo& d) { return d.goalId == id; })) {
+  if (std::any_of(plan.meDos.begin(), plan.meDos.end(),
+                  [&](const MeDo& d) { return d.goalId == id; })) {
     for (auto& meDo : edit.meDos()) {
       if (meDo.goalId == id) meDo.goalId.reset();
     }
@@ -240,8 +245,9 @@ Result<MeAction> addAction(PlanEdit& edit, std::string_view goalId, const Json& 
   action.dueDate = optional[0];
   action.link = optional[1];
   action.note = optional[2];
-  action.order = static_cast<double>(std::count_if(plan.actions.begin(), plan.actions.end(),
-                                                   [&](const MeAction& a) { return a.goalId == goalId; }));
+  action.order =
+      static_cast<double>(std::count_if(plan.actions.begin(), plan.actions.end(),
+                                        [&](const MeAction& a) { return a.goalId == goalId; }));
   action.createdAt = clock::nowMillis();
   edit.actions().push_back(action);
   return action;
@@ -259,7 +265,8 @@ Result<MeDo> addMeDo(PlanEdit& edit, const Json& fields) {
   }
   for (int i : {1, 2}) {
     if (optional[i] && !dates::isDateString(*optional[i])) {
-      return Error{std::string("The argument \"") + names[i] + "\" must be a date written YYYY-MM-DD."};
+      return Error{std::string("The argument \"") + names[i] +
+                   "\" must be a date written YYYY-MM-DD."};
     }
   }
   double priority = 5;

@@ -15,7 +15,8 @@ Result<ActionOutcome> addMeasure(PlanEdit& edit, const Json& args) {
   if (auto status = requireGoal(edit.plan(), goalId.value()); !status.ok()) {
     return Error{status.error()};
   }
-  if (auto problem = checkMeasure(given.value())) return Error{"This way to know " + *problem + "."};
+  if (auto problem = checkMeasure(given.value()))
+    return Error{"This way to know " + *problem + "."};
   Measure measure;
   static_cast<DraftMeasure&>(measure) = fromJson<DraftMeasure>(given.value());
   measure.id = newId("m");
@@ -86,8 +87,19 @@ Result<ActionOutcome> checkIn(PlanEdit& edit, const Json& args) {
   auto note = optionalTextArg(args, "note");
   if (!note.ok()) return Error{note.error()};
   // A check-in without its way to know would be counted nowhere and never shown.
-  if (findById(edit.plan().measures, measureId.value()) == nullptr) {
+  const Measure* measure = findById(edit.plan().measures, measureId.value());
+  if (measure == nullptr) {
     return Error{"There is no way to know with the id " + measureId.value() + "."};
+  }
+  // Every screen and the terminal save through here, so the day and the value are checked
+  // here too: a reading before the goal began, or below zero where only a moving number can
+  // go there, would be counted in no week the person can see.
+  if (const Goal* goal = findById(edit.plan().goals, measure->goalId);
+      goal != nullptr && date.value() < goal->startDate) {
+    return Error{"This goal starts " + dates::shortDate(goal->startDate) + ". Pick a later day."};
+  }
+  if (value.value() < 0 && measure->kind != "moveNumber") {
+    return Error{"A check-in cannot be below zero."};
   }
   CheckIn made;
   made.id = newId("c");
@@ -113,15 +125,13 @@ Result<ActionOutcome> removeCheckIn(PlanEdit& edit, const Json& args) {
 }  // namespace
 
 Status registerMeasureActions(ActionRegistry& registry) {
-  const std::pair<const char*, Action> table[] = {
-      {"addMeasure", addMeasure},       {"updateMeasure", updateMeasure},
-      {"removeMeasure", removeMeasure}, {"checkIn", checkIn},
+  return registry.addAll({
+      {"addMeasure", addMeasure},
+      {"updateMeasure", updateMeasure},
+      {"removeMeasure", removeMeasure},
+      {"checkIn", checkIn},
       {"removeCheckIn", removeCheckIn},
-  };
-  for (const auto& [name, action] : table) {
-    if (auto status = registry.add(name, action); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::plan

@@ -17,8 +17,8 @@ Result<ActionOutcome> setProfile(PlanEdit& edit, const Json& args) {
   for (const auto& id : profile.scorecardsSetUp) {
     if (!isScorecardId(id)) return Error{"There is no scorecard called " + id + "."};
   }
-  if (profile.photo && (profile.photo->rfind("data:image/", 0) != 0 ||
-                        text::length(*profile.photo) >= 400000)) {
+  if (profile.photo &&
+      (profile.photo->rfind("data:image/", 0) != 0 || text::length(*profile.photo) >= 400000)) {
     return Error{"The profile photo is not a picture held in the plan."};
   }
   edit.profile() = std::move(profile);
@@ -119,7 +119,7 @@ Action setNumberAnswer(Map<double>& (PlanEdit::*field)()) {
 }  // namespace
 
 Status registerProfileActions(ActionRegistry& registry) {
-  const std::pair<const char*, Action> table[] = {
+  return registry.addAll({
       {"setProfile", setProfile},
       {"setSettings", setSettings},
       {"setScorecard", setScorecard},
@@ -130,11 +130,7 @@ Status registerProfileActions(ActionRegistry& registry) {
       {"setAssessment", setNumberAnswer(&PlanEdit::assessment)},
       {"setStyle", setNumberAnswer(&PlanEdit::style)},
       {"setPersonality", setNumberAnswer(&PlanEdit::personality)},
-  };
-  for (const auto& [name, action] : table) {
-    if (auto status = registry.add(name, action); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::plan

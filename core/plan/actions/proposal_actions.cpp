@@ -10,9 +10,11 @@ using namespace actions;
 
 Result<ActionOutcome> raiseProposals(PlanEdit& edit, const Json& args) {
   auto list = args.find("list");
-  if (list == args.end() || !list->is_array()) return Error{"The argument \"list\" must be a list."};
+  if (list == args.end() || !list->is_array())
+    return Error{"The argument \"list\" must be a list."};
   for (std::size_t i = 0; i < list->size(); ++i) {
-    if (!(*list)[i].is_object()) return Error{"Proposal " + std::to_string(i + 1) + " is not a record."};
+    if (!(*list)[i].is_object())
+      return Error{"Proposal " + std::to_string(i + 1) + " is not a record."};
     if (auto problem = checkProposal((*list)[i])) {
       return Error{"Proposal " + std::to_string(i + 1) + " " + *problem + "."};
     }
@@ -135,7 +137,7 @@ Result<ActionOutcome> addPoints(PlanEdit& edit, const Json& args) {
 }  // namespace
 
 Status registerProposalActions(ActionRegistry& registry) {
-  const std::pair<const char*, Action> table[] = {
+  return registry.addAll({
       {"raiseProposals", raiseProposals},
       {"applyChange", applyChangeAction},
       {"decideProposal", decideProposalAction},
@@ -143,11 +145,7 @@ Status registerProposalActions(ActionRegistry& registry) {
       {"approveAllProposals", approveAllProposals},
       {"completeReview", completeReview},
       {"addPoints", addPoints},
-  };
-  for (const auto& [name, action] : table) {
-    if (auto status = registry.add(name, action); !status.ok()) return status;
-  }
-  return {};
+  });
 }
 
 }  // namespace tovrika::plan

@@ -27,8 +27,7 @@ Result<ActionOutcome> startFresh(PlanEdit& edit, const Json&) {
 }  // namespace
 
 Status registerWholePlanActions(ActionRegistry& registry) {
-  if (auto status = registry.add("replaceAll", replaceAll); !status.ok()) return status;
-  return registry.add("startFresh", startFresh);
+  return registry.addAll({{"replaceAll", replaceAll}, {"startFresh", startFresh}});
 }
 
 }  // namespace tovrika::plan

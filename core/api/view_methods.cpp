@@ -1,0 +1,62 @@
+#include "api/methods.h"
+#include "api/plan_args.h"
+#include "plan/session.h"
+#include "scoring/scoring_cache.h"
+#include "support/args.h"
+#include "views/checkin_view.h"
+#include "views/plan_summary.h"
+
+// Answers drawn whole by one screen or dialog, each in one crossing.
+namespace tovrika::api {
+namespace {
+
+Result<plan::Plan> planArg(const Json& args) {
+  auto found = args.find("plan");
+  if (found == args.end()) return Error{"The argument \"plan\" is missing."};
+  return acceptedPlan(*found);
+}
+
+Result<Json> planSummary(const Json& args) {
+  ASSIGN_OR_RETURN(plan::Plan given, planArg(args));
+  const views::PlanSummary summary = views::planSummary(given);
+  return Json{{"nameLine", summary.nameLine},
+              {"counts", summary.counts},
+              {"lastChanged", summary.lastChanged},
+              {"nothing", summary.nothing}};
+}
+
+Result<std::optional<std::vector<std::string>>> idListArg(const Json& args, std::string_view name) {
+  auto found = args.find(name);
+  if (found == args.end() || found->is_null()) return std::optional<std::vector<std::string>>{};
+  const std::string sentence = "The argument \"" + std::string(name) + "\" must be a list of ids.";
+  if (!found->is_array()) return Error{sentence};
+  std::vector<std::string> ids;
+  for (const auto& id : *found) {
+    if (!id.is_string()) return Error{sentence};
+    ids.push_back(id.get<std::string>());
+  }
+  return std::optional<std::vector<std::string>>{std::move(ids)};
+}
+
+Result<Json> checkIn(const Json& args) {
+  views::CheckInChoice choice;
+  ASSIGN_OR_RETURN(choice.measureId, args::optionalTextArg(args, "measureId"));
+  ASSIGN_OR_RETURN(choice.due, idListArg(args, "due"));
+  if (args.contains("anyway")) {
+    ASSIGN_OR_RETURN(choice.anyway, args::flagArg(args, "anyway"));
+  }
+  ASSIGN_OR_RETURN(choice.today, args::dateArg(args, "today"));
+  ASSIGN_OR_RETURN(choice.date, args::dateArg(args, "date"));
+  return views::checkInView(scoring::sessionScoring(), plan::sessionPlan(), choice);
+}
+
+}  // namespace
+
+Status registerViewMethods(Registry& registry) {
+  return registry.addAll({
+      {"views.planSummary", planSummary},
+      {"views.checkIn", checkIn},
+  });
+}
+
+}  // namespace tovrika::api
