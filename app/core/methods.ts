@@ -127,6 +127,11 @@ export interface CoreMethods {
     result: readonly { readonly id: string; readonly view: MeasureView }[];
   };
   'scoring.balanceSpread': { args: NoArgs; result: Balance };
+  // The floor of charts drawn together: in steps of 20, never above 60.
+  'scoring.chartLowerBound': {
+    args: { series: readonly (readonly (number | null)[])[] };
+    result: number;
+  };
   'scoring.paceOf': { args: { goalId: string }; result: Pace };
   'scoring.isEnded': { args: { goalId: string }; result: boolean };
   'scoring.scoreChange': { args: { a: number; b: number }; result: number };
@@ -247,6 +252,7 @@ const everyMethod = {
   'scoring.goalViews': true,
   'scoring.measureViews': true,
   'scoring.balanceSpread': true,
+  'scoring.chartLowerBound': true,
   'scoring.paceOf': true,
   'scoring.isEnded': true,
   'scoring.scoreChange': true,

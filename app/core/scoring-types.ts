@@ -127,16 +127,23 @@ export interface HomeAnswer {
   }[];
   // Active goals in Home's order: scorecard, rank, creation.
   readonly goals: readonly HomeGoal[];
+  // The floor the four scorecard charts share.
+  readonly chartFloor: number;
   // With the sentence under the balance bars, null before two scorecards have a week scored.
   readonly balance: Balance & { readonly line: BalanceLine | null };
   // Measures due for a check-in today, goal by goal in Home's order.
   readonly due: readonly string[];
   readonly dayStreak: number;
+  // "You have checked in 3 days in a row.", and with the longest goal streak after it.
+  readonly dayStreakWords: string;
+  readonly streakWords: string;
   // The active goal with the longest run of Good weeks; null when none has one.
   readonly streakGoal: { readonly id: string; readonly weeks: number } | null;
   // Up to three goals that most need attention, most first.
   readonly focus: readonly string[];
   readonly proposalsWaiting: number;
+  // "2 proposals"
+  readonly proposalsWords: string;
   readonly meDos: readonly HomeMeDo[];
   // Habits of active goals in Home's order: daily first, then goal order, then their own.
   readonly habits: readonly HomeHabit[];

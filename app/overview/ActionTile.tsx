@@ -2,7 +2,6 @@
 import type { HomeAnswer } from '../core';
 import { DueRows } from './DueCheckIns';
 import { HabitList } from './HabitList';
-import { streakLine } from './streakWords';
 import type { HomeLookup } from './useHome';
 
 export interface ActionTileProps {
@@ -24,7 +23,7 @@ export function ActionTile({ home, lookup, habitsExpanded, onExpandHabits }: Act
         </p>
       ) : (
         <>
-          <p className="home-streak">{streakLine(home, lookup)}</p>
+          <p className="home-streak">{home.streakWords}</p>
           <div className="home-due-block">
             <h3>
               Check-ins due today

@@ -3,7 +3,13 @@
 import { navigate } from '../plan';
 import type { BalanceLine as Line } from '../core';
 
-export function BalanceLine({ line, tiltingOnly = false }: { line: Line | null; tiltingOnly?: boolean }) {
+export function BalanceLine({
+  line,
+  tiltingOnly = false,
+}: {
+  line: Line | null;
+  tiltingOnly?: boolean;
+}) {
   if (line === null || (tiltingOnly && line.kind !== 'tilting')) return null;
   if (line.kind === 'inBalance') return <p className="home-balance-line">{line.text}</p>;
   return (

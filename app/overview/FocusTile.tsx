@@ -2,7 +2,7 @@
 import type { HomeAnswer } from '../core';
 import { Term } from '../glossary';
 import { navigate } from '../plan';
-import { countWords, ViewFace, viewWord } from '../scoring';
+import { ViewFace, viewWord } from '../scoring';
 import type { HomeLookup } from './useHome';
 
 export function FocusTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
@@ -49,7 +49,7 @@ export function FocusTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLook
       )}
       {home.proposalsWaiting > 0 && (
         <p className="home-ostrel">
-          <span>{`${countWords(home.proposalsWaiting, 'proposal')} from Ostrel`}</span>{' '}
+          <span>{`${home.proposalsWords} from Ostrel`}</span>{' '}
           <button
             type="button"
             className="btn btn-small"

@@ -3,7 +3,6 @@ import type { HomeAnswer } from '../core';
 import { ViewFace } from '../scoring';
 import { DueRows } from './DueCheckIns';
 import { HabitList } from './HabitList';
-import { dayStreakWords } from './streakWords';
 import type { HomeLookup } from './useHome';
 
 export interface PhoneCheckInProps {
@@ -29,7 +28,7 @@ export function PhoneCheckIn({ home, lookup, habitsExpanded, onExpandHabits }: P
       ) : (
         <DueRows home={home} lookup={lookup} shown={4} allFrom={2} />
       )}
-      <p className="home-streak">{dayStreakWords(home.dayStreak)}</p>
+      <p className="home-streak">{home.dayStreakWords}</p>
       <HabitList
         home={home}
         lookup={lookup}

@@ -4,7 +4,6 @@ import type { HomeAnswer } from '../core';
 import { navigate } from '../plan';
 import type { EffectiveScorecard } from '../plan';
 import {
-  chartLowerBound,
   FillSparkline,
   Gauge,
   SinceLastWeek,
@@ -16,7 +15,7 @@ import type { HomeLookup } from './useHome';
 type HomeScorecard = HomeAnswer['scorecards'][number];
 
 export function ScorecardTiles({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
-  const floor = chartLowerBound(home.scorecards.map((s) => s.view.series));
+  const floor = home.chartFloor;
   return (
     <section className="tile home-tile home-scorecards" aria-label="My four scorecards">
       <h2 className="home-tile-title">My four scorecards</h2>

@@ -104,15 +104,8 @@ export function viewSentence(view: ScoreView): string {
   return scoreSentence(view.score);
 }
 
-// The floor shared by charts drawn together: low enough for every value, in steps of 20, and
-// never above 60 so that the level bands from "slipping" upwards stay in view.
+// The floor shared by charts drawn together, as the core sets it.
 export function chartLowerBound(series: readonly (readonly (number | null)[])[]): number {
-  let lowest = Infinity;
-  for (const values of series) {
-    for (const value of values) {
-      if (value !== null && Number.isFinite(value) && value < lowest) lowest = value;
-    }
-  }
-  if (lowest === Infinity) return 0;
-  return Math.min(60, Math.max(0, Math.floor(lowest / 20) * 20));
+  const answer = call('scoring.chartLowerBound', { series });
+  return answer.ok ? answer.value : 0;
 }

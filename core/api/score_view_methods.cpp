@@ -1,6 +1,7 @@
 #include "api/methods.h"
 #include "api/scoring_args.h"
 #include "scoring/balance.h"
+#include "scoring/chart.h"
 #include "scoring/scoring_json.h"
 #include "scoring/week_scores.h"
 #include "support/args.h"
@@ -76,6 +77,23 @@ Result<Json> balance(const Json&) {
   return out;
 }
 
+// Lists of weekly scores, null for a week without one.
+Result<Json> chartLowerBound(const Json& args) {
+  auto found = args.find("series");
+  const std::string sentence = "The argument \"series\" must be a list of lists of scores.";
+  if (found == args.end() || !found->is_array()) return Error{sentence};
+  std::vector<std::vector<scoring::Score>> series;
+  for (const auto& list : *found) {
+    if (!list.is_array()) return Error{sentence};
+    auto& scores = series.emplace_back();
+    for (const auto& score : list) {
+      if (!score.is_null() && !score.is_number()) return Error{sentence};
+      scores.push_back(score.is_null() ? scoring::Score{} : scoring::Score{score.get<double>()});
+    }
+  }
+  return Json(scoring::chartLowerBound(series));
+}
+
 }  // namespace
 
 Status registerScoreViewMethods(Registry& registry) {
@@ -87,6 +105,7 @@ Status registerScoreViewMethods(Registry& registry) {
       {"scoring.goalViews", goalViews},
       {"scoring.measureViews", measureViews},
       {"scoring.balanceSpread", balance},
+      {"scoring.chartLowerBound", chartLowerBound},
   });
 }
 

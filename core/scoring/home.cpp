@@ -7,6 +7,7 @@
 #include "plan/plan.h"
 #include "plan/scorecards.h"
 #include "scoring/balance.h"
+#include "scoring/chart.h"
 #include "scoring/due.h"
 #include "scoring/scoring_json.h"
 #include "scoring/urgency.h"
@@ -173,6 +174,10 @@ nlohmann::json homeJson(ScoringCache& cache, const plan::Plan& plan,
                      {"weekStreak", streak}});
   }
 
+  // The four scorecard charts share one floor.
+  std::vector<std::vector<Score>> series;
+  for (const auto& view : views) series.emplace_back(view.series.begin(), view.series.end());
+
   Json balance = {{"spread", nullptr}, {"highest", nullptr}, {"lowest", nullptr}, {"gap", nullptr}};
   const std::vector<ScoreView> viewList(views.begin(), views.end());
   if (auto spread = balanceSpread(viewList)) balance["spread"] = *spread;
@@ -220,6 +225,20 @@ nlohmann::json homeJson(ScoringCache& cache, const plan::Plan& plan,
   }
   const ScoreView& overall = cache.overallView();
 
+  // The streak line of "Me in Action": the day streak, then the goal that has stayed Good or
+  // better the longest.
+  const int days = dayStreak(index, today);
+  const std::string dayStreakWords =
+      days > 0 ? "You have checked in " + countWords(days, "day") + " in a row."
+               : "Check in today to start a streak.";
+  std::string streakWords = dayStreakWords;
+  if (!streakGoal.is_null()) {
+    if (const plan::Goal* goal = index.goal(streakGoal["id"].get<std::string>())) {
+      streakWords += " " + goal->name + " has been Good or better for " +
+                     countWords(longestStreak, "week") + " in a row.";
+    }
+  }
+
   return {{"today", today},
           {"todayWeekday", dates::weekdayName(today)},
           {"todayShortDate", dates::shortDate(today)},
@@ -227,13 +246,17 @@ nlohmann::json homeJson(ScoringCache& cache, const plan::Plan& plan,
           {"overall", toJson(overall)},
           {"overallText", scoreText(overall.score)},
           {"scorecards", std::move(scorecards)},
+          {"chartFloor", chartLowerBound(series)},
           {"goals", std::move(goals)},
           {"balance", std::move(balance)},
           {"due", dueMeasureIds(cache)},
-          {"dayStreak", dayStreak(index, today)},
+          {"dayStreak", days},
+          {"dayStreakWords", dayStreakWords},
+          {"streakWords", streakWords},
           {"streakGoal", std::move(streakGoal)},
           {"focus", focusGoals(cache)},
           {"proposalsWaiting", proposalsWaiting},
+          {"proposalsWords", countWords(proposalsWaiting, "proposal")},
           {"meDos", std::move(ranked)},
           {"habits", std::move(habits)},
           {"pointsTotal", plan::pointsTotal(plan)},

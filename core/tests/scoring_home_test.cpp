@@ -144,10 +144,21 @@ TEST(HomeAnswer, NamesTheLongestStreakFirstInOrderAndTheWordsHomeShows) {
   dismissed.state = "dismissed";
   plan.proposals = {waiting, dismissed, waiting};
 
+  plan.goals[1].name = "Call Mom";
+  plan.points.push_back({});
+  plan.points.back().amount = 1;
+
   ScoringCache cache;
   cache.sync(plan, kToday);
   const Json home = homeJson(cache, plan, {});
   EXPECT_EQ(home["streakGoal"], (Json{{"id", "b"}, {"weeks", 2}}));
+  // A check-in on Mar 4 only: a one-day streak, then the goal with the longest run.
+  EXPECT_EQ(home["dayStreakWords"], "You have checked in 1 day in a row.");
+  EXPECT_EQ(home["streakWords"],
+            "You have checked in 1 day in a row. Call Mom has been Good or better for 2 weeks in "
+            "a row.");
+  EXPECT_EQ(home["proposalsWords"], "2 proposals");
+  EXPECT_EQ(home["pointsWords"], "1 point");
   EXPECT_EQ(home["todayWeekday"], "Wednesday");
   EXPECT_EQ(home["todayShortDate"], "Mar 5");
   EXPECT_EQ(home["lastWeekLabel"], "Week of Feb 24");
@@ -164,7 +175,9 @@ TEST(HomeAnswer, NoStreakLineWithoutAGoodWeek) {
   const plan::Plan plan = scoredPlan({{"a", "healthy", 1, 40, true}});
   ScoringCache cache;
   cache.sync(plan, kToday);
-  EXPECT_EQ(homeJson(cache, plan, {})["streakGoal"], nullptr);
+  const Json home = homeJson(cache, plan, {});
+  EXPECT_EQ(home["streakGoal"], nullptr);
+  EXPECT_EQ(home["streakWords"], home["dayStreakWords"]);
 }
 
 }  // namespace

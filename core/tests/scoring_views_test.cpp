@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scoring/balance.h"
+#include "scoring/chart.h"
 #include "scoring/pace.h"
 #include "scoring/score_view.h"
 #include "scoring/week_scores.h"
@@ -381,6 +382,29 @@ TEST(ScoringBalance, TheLineUnderTheBars) {
     auto line = balanceLine(row.views, names);
     EXPECT_EQ(line ? line->kind : "", row.kind);
     EXPECT_EQ(line ? line->text : "", row.text);
+  }
+}
+
+// Charts drawn together share a floor in steps of 20, never above 60.
+TEST(ScoringCharts, LowerBoundOfSeveralSeries) {
+  struct Row {
+    int line;
+    std::vector<std::vector<Score>> series;
+    int bound;
+  };
+  const Row rows[] = {
+      {__LINE__, {{72, 85}, {{}, 64}}, 60},
+      {__LINE__, {{15}}, 0},
+      {__LINE__, {}, 0},
+      {__LINE__, {{{}, {}}}, 0},
+      {__LINE__, {{90, 99}}, 60},
+      {__LINE__, {{45}}, 40},
+      {__LINE__, {{20}}, 20},
+      {__LINE__, {{19.9, 80}}, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line);
+    EXPECT_EQ(chartLowerBound(row.series), row.bound);
   }
 }
 
