@@ -187,9 +187,7 @@ function CheckInBody({ measureId, onClose }: CheckInDialogProps) {
               />
             </div>
             <p className="checkin-progress-text" role="status">
-              {allSaved
-                ? 'That is everything for now.'
-                : `${savedCount} of ${rowCount} checked in`}
+              {allSaved ? 'That is everything for now.' : `${savedCount} of ${rowCount} checked in`}
             </p>
           </div>
         ) : null}

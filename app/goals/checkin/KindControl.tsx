@@ -143,11 +143,7 @@ function HowMuch({ row, dayWord, input, onInput, onSave }: KindControlProps) {
   return (
     <div className="checkin-control-wide">
       {amounts.length > 0 ? (
-        <div
-          role="group"
-          aria-label={`Quick amounts for ${row.label}`}
-          className="checkin-quick"
-        >
+        <div role="group" aria-label={`Quick amounts for ${row.label}`} className="checkin-quick">
           {amounts.map((quick) => (
             <button
               key={quick.amount}
