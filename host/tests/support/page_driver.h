@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "assets/asset_table.h"
 
 namespace tovrika::host::testing {
 
@@ -21,11 +24,12 @@ inline void spinFor(std::chrono::milliseconds span) {
   spinUntil([] { return false; }, span);
 }
 
-// The real main window with the test page, its website data kept in dataFolder, loaded and
-// ready; closed at the end.
+// The real main window with the test page (or the page in assets), its website data kept in
+// dataFolder, loaded and ready; closed at the end.
 class PageWindow {
  public:
-  explicit PageWindow(const std::filesystem::path& dataFolder);
+  explicit PageWindow(const std::filesystem::path& dataFolder,
+                      std::span<const EmbeddedAsset> assets = embeddedAssets());
   ~PageWindow();
   PageWindow(const PageWindow&) = delete;
   PageWindow& operator=(const PageWindow&) = delete;
