@@ -28,6 +28,7 @@ PageWindow::PageWindow(const std::filesystem::path& dataFolder,
   options.dataFolder = dataFolder / "data";
   options.cacheFolder = dataFolder / "cache";
   options.bridgeKey = newBridgeKey();
+  bridgeKey_ = options.bridgeKey;
   window_ = createMainWindow(nullptr, options);
   g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
 

@@ -36,6 +36,8 @@ class PageWindow {
 
   [[nodiscard]] GtkWidget* window() const { return window_; }
   [[nodiscard]] WebKitWebView* view() const;
+  // This window's bridge key, which only the bridge script in the page may know.
+  [[nodiscard]] const std::string& bridgeKey() const { return bridgeKey_; }
 
   // Runs the body of an async function in the page and gives back what it returned, through
   // JSON. A script that throws fails the test and gives null.
@@ -43,6 +45,7 @@ class PageWindow {
 
  private:
   GtkWidget* window_ = nullptr;
+  std::string bridgeKey_;
 };
 
 }  // namespace tovrika::host::testing

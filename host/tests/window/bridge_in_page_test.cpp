@@ -87,6 +87,61 @@ TEST_F(Bridge, RefusesMessagesThatDoNotCarryThisRunsKey) {
   EXPECT_TRUE(namesIn(home_.downloads()).empty());
 }
 
+TEST_F(Bridge, KeepsTheKeyFromEveryHookThePageCanSetBeforeCallingIt) {
+  // The page's script hooks what a message could pass through on its way out, then saves as
+  // usual. Every hook writes down what it was shown; the key must not be among it.
+  const auto outcome = page_.run(R"(
+      let seen = "";
+      const show = (value) => typeof value === "string" ? value : typeof value;
+      const note = (...values) => { for (const value of values) seen += " " + show(value); };
+      const restore = [];
+      const hook = (owner, name, descriptor) => {
+        const before = Object.getOwnPropertyDescriptor(owner, name);
+        Object.defineProperty(owner, name, { configurable: true, ...descriptor });
+        restore[restore.length] = () => before ? Object.defineProperty(owner, name, before)
+                                               : delete owner[name];
+      };
+      const wrap = (owner, name) => {
+        const original = owner[name];
+        hook(owner, name, { writable: true, value: function (...values) {
+          note(name, ...values);
+          return Reflect.apply(original, this, values);
+        } });
+      };
+      hook(Object.prototype, "toJSON", { writable: true, value: function () {
+        for (const name of Reflect.ownKeys(this)) note(String(name) + "=" + show(this[name]));
+        return this;
+      } });
+      for (const name of ["key", "command", "args"]) {
+        hook(Object.prototype, name, { get() { note("get " + name); },
+                                       set(value) { note("set " + name, value); } });
+      }
+      wrap(JSON, "stringify");
+      wrap(JSON, "parse");
+      for (const name of ["join", "push", "concat", "map", "reduce"]) wrap(Array.prototype, name);
+      for (const name of ["concat", "replace", "slice", "toWellFormed"]) {
+        wrap(String.prototype, name);
+      }
+      wrap(Promise.prototype, "then");
+      wrap(window.webkit.messageHandlers.tovrika, "postMessage");
+      let saved;
+      try {
+        saved = await window.__TOVRIKA_BRIDGE__.invoke(
+            "save_to_downloads", { filename: "hooked.json", contents: "saved all the same" });
+      } finally {
+        for (const undo of restore.reverse()) undo();
+      }
+      return { saved, seen };)");
+  ASSERT_TRUE(outcome.is_object());
+  EXPECT_EQ(outcome["saved"], (home_.downloads() / "hooked.json").string());
+  EXPECT_EQ(readFile(home_.downloads() / "hooked.json"), "saved all the same");
+  const auto seen = outcome["seen"].get<std::string>();
+  // The hooks did run on what the page itself handed over...
+  EXPECT_NE(seen.find("filename=hooked.json"), std::string::npos) << seen;
+  // ...and never on anything holding the key.
+  EXPECT_EQ(seen.find(page_.bridgeKey()), std::string::npos) << seen;
+}
+
 TEST_F(Bridge, CannotBeReplacedOrReadByThePage) {
   EXPECT_EQ(page_.run(R"(
       const before = window.__TOVRIKA_BRIDGE__;
