@@ -87,6 +87,35 @@ TEST_F(Bridge, RefusesMessagesThatDoNotCarryThisRunsKey) {
   EXPECT_TRUE(namesIn(home_.downloads()).empty());
 }
 
+TEST_F(Bridge, RefusesHugeAndDeeplyNestedMessagesAndGoesOnSaving) {
+  // A script of the page posts straight to the channel, without the key: a message over the
+  // size limit, and deep nesting of both kinds. Each is refused with an answer.
+  EXPECT_EQ(page_.run(R"(
+      const post = (text) => window.webkit.messageHandlers.tovrika.postMessage(text).then(
+          (reply) => JSON.parse(reply).error, (error) => "no answer: " + error.message);
+      const megabytes = 1024 * 1024;
+      return [
+        await post("[".repeat(100 * megabytes)),
+        await post("[".repeat(50 * megabytes)),
+        await post('{"key":'.repeat(5 * megabytes)),
+      ];)"),
+            json({"The message to the host is larger than 64 MB.",
+                  "The message to the host could not be read.",
+                  "The message did not come from Tovrika's own page."}));
+  // The bridge's own message, key and all, is still read no deeper than its limit.
+  EXPECT_EQ(
+      invoke(page_, R"("save_to_downloads", {
+                filename: "deep.json", contents: "x",
+                more: Array.from({ length: 1000 }).reduce((inner) => [inner], []) })"),
+      json({{"rejected", "The message to the host is nested too deeply."}, {"isError", true}}));
+  EXPECT_TRUE(namesIn(home_.downloads()).empty());
+
+  const auto downloads = home_.downloads().string();
+  EXPECT_EQ(invoke(page_, R"("save_to_downloads", {filename: "after.json", contents: "saved"})"),
+            json({{"resolved", downloads + "/after.json"}}));
+  EXPECT_EQ(readFile(home_.downloads() / "after.json"), "saved");
+}
+
 TEST_F(Bridge, KeepsTheKeyFromEveryHookThePageCanSetBeforeCallingIt) {
   // The page's script hooks what a message could pass through on its way out, then saves as
   // usual. Every hook writes down what it was shown; the key must not be among it.
