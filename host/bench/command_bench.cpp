@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "bridge/bridge_script.h"
 #include "bridge/host_commands.h"
 #include "bridge/messages.h"
 #include "commands/save_to_downloads.h"
@@ -25,10 +26,14 @@ std::string planText(std::size_t bytes) {
 
 void checkSaveMessage(benchmark::State& state) {
   const auto size = static_cast<std::size_t>(state.range(0));
-  const std::string message = nlohmann::json{
-      {"command", "save_to_downloads"},
-      {"args", {{"filename", "tovrika-plan.json"}, {"contents", planText(size)}}},
-      {"key", kKey}}.dump();
+  // In the bridge's order: a message with the key anywhere else is refused at its first member.
+  const nlohmann::json args{{"filename", "tovrika-plan.json"}, {"contents", planText(size)}};
+  const std::string message =
+      messageOpening(kKey) + R"("save_to_downloads","args":)" + args.dump() + "}";
+  if (!acceptMessage(message, kKey, "tovrika://app/index.html", hostCommands()).ok()) {
+    state.SkipWithError("the message was refused");
+    return;
+  }
   for (auto _ : state) {
     auto call = acceptMessage(message, kKey, "tovrika://app/index.html", hostCommands());
     benchmark::DoNotOptimize(call);

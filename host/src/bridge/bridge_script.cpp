@@ -1,10 +1,19 @@
 #include "bridge/bridge_script.h"
 
+#include <nlohmann/json.hpp>
+
 namespace tovrika::host {
 
 namespace {
 
-// @KEY@, @GLOBAL@ and @CHANNEL@ are filled in; the key is hexadecimal, the names are ours.
+// @OPENING@, @GLOBAL@ and @CHANNEL@ are filled in; the names are ours.
+//
+// Everything the bridge calls is taken before the page's own script runs, so replacing JSON,
+// Reflect, String.prototype or the channel later changes nothing here. The key goes further: it
+// is never put in an object or handed to any function, where a getter, a toJSON on
+// Object.prototype or a replaced method would see it. It lives only in the opening of the
+// message, JSON text made by the host, and is joined to the arguments' JSON by + on plain
+// strings, which runs none of the page's code. The page's own hooks see only what it passed in.
 constexpr std::string_view kTemplate = R"js((() => {
   "use strict";
   const handlers = window.webkit && window.webkit.messageHandlers;
@@ -17,17 +26,25 @@ constexpr std::string_view kTemplate = R"js((() => {
   const toWellFormed = String.prototype.toWellFormed;
   const reject = Promise.reject.bind(Promise);
   const HostError = Error;
-  const key = "@KEY@";
+  const opening = @OPENING@;
   // Text leaves as UTF-8, so a lone surrogate becomes U+FFFD instead of failing the message.
   const clean = (_, value) =>
     typeof value === "string" && toWellFormed ? apply(toWellFormed, value, []) : value;
   const invoke = (command, args) => {
-    let message;
+    let commandText;
+    let argsText;
     try {
-      message = stringify({ command, args, key }, clean);
+      commandText = stringify(command, clean);
+      argsText = stringify(args, clean);
     } catch (error) {
       return reject(new HostError("The arguments could not be sent to the host."));
     }
+    const message =
+      opening +
+      (commandText === undefined ? "null" : commandText) +
+      ',"args":' +
+      (argsText === undefined ? "null" : argsText) +
+      "}";
     return post(message).then((reply) => {
       const answer = parse(reply);
       if (answer.ok) return answer.value;
@@ -51,11 +68,16 @@ void replaceAll(std::string& text, std::string_view mark, std::string_view with)
 
 }  // namespace
 
+std::string messageOpening(std::string_view key) {
+  return R"({"key":)" + nlohmann::json(key).dump() + R"(,"command":)";
+}
+
 std::string bridgeScript(std::string_view key) {
   std::string script(kTemplate);
   replaceAll(script, "@CHANNEL@", kChannelName);
   replaceAll(script, "@GLOBAL@", kBridgeGlobal);
-  replaceAll(script, "@KEY@", key);
+  // A JSON string is also a JavaScript string literal.
+  replaceAll(script, "@OPENING@", nlohmann::json(messageOpening(key)).dump());
   return script;
 }
 

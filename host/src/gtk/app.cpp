@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "border.h"
 #include "bridge/random_key.h"
 #include "gtk/main_window.h"
 #include "settings.h"
@@ -28,7 +29,8 @@ void pageLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) 
   if (event != WEBKIT_LOAD_FINISHED) return;
   auto* program = static_cast<Program*>(data);
   g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(pageLoadChanged), data);
-  program->options->onPageLoaded(program->mainWindow, view);
+  atBorder("starting on the loaded page",
+           [&] { program->options->onPageLoaded(program->mainWindow, view); });
 }
 
 int cannotStart(const std::string& why) {
@@ -38,17 +40,19 @@ int cannotStart(const std::string& why) {
 
 // A second launch lands here in the first copy: show the window it already has.
 void activate(GtkApplication* application, gpointer data) {
-  auto* program = static_cast<Program*>(data);
-  if (program->mainWindow == nullptr) {
-    program->mainWindow = createMainWindow(application, program->window);
-    g_object_add_weak_pointer(G_OBJECT(program->mainWindow),
-                              reinterpret_cast<gpointer*>(&program->mainWindow));
-    if (program->options->onPageLoaded) {
-      g_signal_connect(mainWebView(program->mainWindow), "load-changed",
-                       G_CALLBACK(pageLoadChanged), program);
+  atBorder("opening the window", [&] {
+    auto* program = static_cast<Program*>(data);
+    if (program->mainWindow == nullptr) {
+      program->mainWindow = createMainWindow(application, program->window);
+      g_object_add_weak_pointer(G_OBJECT(program->mainWindow),
+                                reinterpret_cast<gpointer*>(&program->mainWindow));
+      if (program->options->onPageLoaded) {
+        g_signal_connect(mainWebView(program->mainWindow), "load-changed",
+                         G_CALLBACK(pageLoadChanged), program);
+      }
     }
-  }
-  gtk_window_present(GTK_WINDOW(program->mainWindow));
+    gtk_window_present(GTK_WINDOW(program->mainWindow));
+  });
 }
 
 std::optional<std::string> makeFolder(const fs::path& folder) {

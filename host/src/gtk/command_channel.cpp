@@ -1,7 +1,9 @@
 #include "gtk/command_channel.h"
 
 #include <memory>
+#include <string_view>
 
+#include "border.h"
 #include "bridge/bridge_script.h"
 #include "bridge/messages.h"
 #include "settings.h"
@@ -9,6 +11,10 @@
 namespace tovrika::host {
 
 namespace {
+
+// The page's promise is owed an answer whatever happens; this one needs nothing made, for when
+// even the sentence about a failure could not be.
+constexpr const char* kNoAnswer = R"({"ok":false,"error":"The host could not answer."})";
 
 struct Channel {
   WebKitWebView* view;  // not owned: the channel lives as long as the content manager
@@ -20,7 +26,7 @@ struct PendingCall {
   AcceptedCall call;
   WebKitScriptMessageReply* reply;
   JSCContext* context;
-  std::string answer;
+  std::string answer;  // stays empty when not even a failure could be put into words
 
   PendingCall(AcceptedCall accepted, WebKitScriptMessageReply* r, JSCContext* c)
       : call(std::move(accepted)),
@@ -34,44 +40,66 @@ struct PendingCall {
   PendingCall& operator=(const PendingCall&) = delete;
 };
 
-void answer(WebKitScriptMessageReply* reply, JSCContext* context, const std::string& text) {
-  JSCValue* value = jsc_value_new_string(context, text.c_str());
+void answer(WebKitScriptMessageReply* reply, JSCContext* context, const char* text) {
+  JSCValue* value = jsc_value_new_string(context, text);
   webkit_script_message_reply_return_value(reply, value);
   g_object_unref(value);
 }
 
+std::string failedReply(const std::string& why) {
+  return replyMessage(Failure{"The host could not answer: " + why + "."});
+}
+
+void answerFailure(WebKitScriptMessageReply* reply, JSCContext* context, const std::string& why) {
+  std::string text;
+  atBorder("answering the page", [&] { text = failedReply(why); });
+  answer(reply, context, text.empty() ? kNoAnswer : text.c_str());
+}
+
 void runInThread(GTask* task, gpointer, gpointer data, GCancellable*) {
   auto* pending = static_cast<PendingCall*>(data);
-  pending->answer = replyMessage(pending->call.run());
+  atBorder(
+      "running a command", [&] { pending->answer = replyMessage(pending->call.run()); },
+      [&](const std::string& why) { pending->answer = failedReply(why); });
   g_task_return_boolean(task, TRUE);
 }
 
 void finished(GObject*, GAsyncResult* result, gpointer) {
-  auto* pending = static_cast<PendingCall*>(g_task_get_task_data(G_TASK(result)));
-  answer(pending->reply, pending->context, pending->answer);
+  atBorder("answering the page", [&] {
+    auto* pending = static_cast<PendingCall*>(g_task_get_task_data(G_TASK(result)));
+    answer(pending->reply, pending->context,
+           pending->answer.empty() ? kNoAnswer : pending->answer.c_str());
+  });
+}
+
+// Answers the message, at once when it is refused, else once its command has run. Each way
+// ends in answering or in handing the reply on, so nothing after it can fail and answer twice.
+void receive(const Channel& channel, JSCValue* message, WebKitScriptMessageReply* reply,
+             JSCContext* context) {
+  const std::unique_ptr<char, decltype(&g_free)> text(
+      jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr, g_free);
+  const char* address = webkit_web_view_get_uri(channel.view);
+  auto call = acceptMessage(text != nullptr ? std::string_view(text.get()) : std::string_view(),
+                            channel.key, address != nullptr ? address : "", hostCommands());
+  if (!call.ok()) {
+    answer(reply, context, replyMessage(Failure{call.error()}).c_str());
+    return;
+  }
+  auto pending = std::make_unique<PendingCall>(std::move(call).value(), reply, context);
+  GTask* task = g_task_new(nullptr, nullptr, finished, nullptr);
+  g_task_set_task_data(task, pending.release(),
+                       [](gpointer owned) { delete static_cast<PendingCall*>(owned); });
+  g_task_run_in_thread(task, runInThread);
+  g_object_unref(task);
 }
 
 gboolean received(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                   gpointer data) {
-  const auto* channel = static_cast<const Channel*>(data);
-  std::string text;
-  if (jsc_value_is_string(message)) {
-    char* raw = jsc_value_to_string(message);
-    text = raw;
-    g_free(raw);
-  }
-  const char* address = webkit_web_view_get_uri(channel->view);
-  auto call = acceptMessage(text, channel->key, address != nullptr ? address : "", hostCommands());
   JSCContext* context = jsc_value_get_context(message);
-  if (!call.ok()) {
-    answer(reply, context, replyMessage(Failure{call.error()}));
-    return TRUE;
-  }
-  GTask* task = g_task_new(nullptr, nullptr, finished, nullptr);
-  g_task_set_task_data(task, new PendingCall(std::move(call).value(), reply, context),
-                       [](gpointer owned) { delete static_cast<PendingCall*>(owned); });
-  g_task_run_in_thread(task, runInThread);
-  g_object_unref(task);
+  atBorder(
+      "reading a message from the page",
+      [&] { receive(*static_cast<const Channel*>(data), message, reply, context); },
+      [&](const std::string& why) { answerFailure(reply, context, why); });
   return TRUE;
 }
 

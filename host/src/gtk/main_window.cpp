@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "border.h"
 #include "gtk/command_channel.h"
 #include "gtk/page_scheme.h"
 #include "navigation.h"
@@ -18,8 +19,8 @@ void openOutside(WebKitWebView* view, const char* address) {
                          GDK_CURRENT_TIME, nullptr);
 }
 
-gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                      WebKitPolicyDecisionType type, gpointer) {
+gboolean decide(WebKitWebView* view, WebKitPolicyDecision* decision,
+                WebKitPolicyDecisionType type) {
   if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;  // WebKit's default
   auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
   WebKitNavigationAction* action =
@@ -41,12 +42,30 @@ gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
   return TRUE;
 }
 
+// A decision that failed halfway keeps the window where it is: WebKit's default would go.
+gboolean decidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                      WebKitPolicyDecisionType type, gpointer) {
+  constexpr std::string_view kWhere = "deciding where the page may go";
+  gboolean handled = FALSE;
+  atBorder(
+      kWhere, [&] { handled = decide(view, decision, type); },
+      [&](const std::string& why) {
+        reportOnStandardError(kWhere, why);
+        webkit_policy_decision_ignore(decision);
+        handled = TRUE;
+      });
+  return handled;
+}
+
 // A crashed page process leaves a blank window; the plan is safe in local storage, so load the
 // page again.
 void webProcessEnded(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
-  if (reason == WEBKIT_WEB_PROCESS_CRASHED || reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT) {
-    webkit_web_view_load_uri(view, std::string(kStartAddress).c_str());
-  }
+  atBorder("loading the page again", [&] {
+    if (reason == WEBKIT_WEB_PROCESS_CRASHED ||
+        reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT) {
+      webkit_web_view_load_uri(view, std::string(kStartAddress).c_str());
+    }
+  });
 }
 
 // Closing the window must not lose the page's last change, which it saves a fraction of a second
@@ -60,32 +79,41 @@ constexpr const char* kPageLeaving =
     "window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false}));";
 
 void pageHasSaved(GObject* source, GAsyncResult* result, gpointer) {
-  auto* view = WEBKIT_WEB_VIEW(source);
-  JSCValue* value = webkit_web_view_evaluate_javascript_finish(view, result, nullptr);
-  if (value != nullptr) g_object_unref(value);
-  webkit_web_view_try_close(view);
+  atBorder("closing the page", [&] {
+    auto* view = WEBKIT_WEB_VIEW(source);
+    JSCValue* value = webkit_web_view_evaluate_javascript_finish(view, result, nullptr);
+    if (value != nullptr) g_object_unref(value);
+    webkit_web_view_try_close(view);
+  });
 }
 
+// A failure here lets the window close at once, as for a page that does not answer.
 gboolean deleteRequested(GtkWidget* window, GdkEvent*, gpointer) {
-  WebKitWebView* view = mainWebView(window);
-  if (g_object_get_data(G_OBJECT(window), "tovrika-closing") != nullptr ||
-      !webkit_web_view_get_is_web_process_responsive(view)) {
-    return FALSE;
-  }
-  g_object_set_data(G_OBJECT(window), "tovrika-closing", GINT_TO_POINTER(1));
-  gtk_widget_hide(window);
-  webkit_web_view_evaluate_javascript(view, kPageLeaving, -1, nullptr, nullptr, nullptr,
-                                      pageHasSaved, nullptr);
-  return TRUE;
+  gboolean waiting = FALSE;
+  atBorder("closing the window", [&] {
+    WebKitWebView* view = mainWebView(window);
+    if (g_object_get_data(G_OBJECT(window), "tovrika-closing") != nullptr ||
+        !webkit_web_view_get_is_web_process_responsive(view)) {
+      return;
+    }
+    g_object_set_data(G_OBJECT(window), "tovrika-closing", GINT_TO_POINTER(1));
+    gtk_widget_hide(window);
+    webkit_web_view_evaluate_javascript(view, kPageLeaving, -1, nullptr, nullptr, nullptr,
+                                        pageHasSaved, nullptr);
+    waiting = TRUE;
+  });
+  return waiting;
 }
 
 // The window's title is the page's ("Home · Tovrika"), so the title bar and the task switcher
 // say which page is open; a page without a title leaves the product's name.
 void pageTitleChanged(WebKitWebView* view, GParamSpec*, gpointer data) {
-  const char* title = webkit_web_view_get_title(view);
-  gtk_window_set_title(GTK_WINDOW(data), title != nullptr && title[0] != '\0'
-                                             ? title
-                                             : std::string(kWindowTitle).c_str());
+  atBorder("showing the page's title", [&] {
+    const char* title = webkit_web_view_get_title(view);
+    gtk_window_set_title(GTK_WINDOW(data), title != nullptr && title[0] != '\0'
+                                               ? title
+                                               : std::string(kWindowTitle).c_str());
+  });
 }
 
 void destroyWindow(GtkWidget* window) {
@@ -95,10 +123,12 @@ void destroyWindow(GtkWidget* window) {
 }
 
 void storageReached(GObject* source, GAsyncResult* result, gpointer data) {
-  GList* found = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(source),
-                                                          result, nullptr);
-  g_list_free_full(found, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
-  destroyWindow(GTK_WIDGET(data));
+  atBorder("closing the window", [&] {
+    GList* found = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(source),
+                                                            result, nullptr);
+    g_list_free_full(found, reinterpret_cast<GDestroyNotify>(webkit_website_data_unref));
+    destroyWindow(GTK_WIDGET(data));
+  });
   g_object_unref(data);
 }
 
@@ -107,19 +137,21 @@ void storageReached(GObject* source, GAsyncResult* result, gpointer data) {
 // comes after it, so the window goes only once the answer is back (or after two seconds, for a
 // storage process that does not answer). The window is hidden meanwhile.
 void closeRequested(WebKitWebView* view, gpointer) {
-  GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
-  gtk_widget_hide(window);
-  webkit_website_data_manager_fetch(webkit_web_view_get_website_data_manager(view),
-                                    WEBKIT_WEBSITE_DATA_LOCAL_STORAGE, nullptr, storageReached,
-                                    g_object_ref(window));
-  g_timeout_add_seconds(
-      2,
-      [](gpointer data) -> gboolean {
-        destroyWindow(GTK_WIDGET(data));
-        g_object_unref(data);
-        return G_SOURCE_REMOVE;
-      },
-      g_object_ref(window));
+  atBorder("closing the window", [&] {
+    GtkWidget* window = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    gtk_widget_hide(window);
+    webkit_website_data_manager_fetch(webkit_web_view_get_website_data_manager(view),
+                                      WEBKIT_WEBSITE_DATA_LOCAL_STORAGE, nullptr, storageReached,
+                                      g_object_ref(window));
+    g_timeout_add_seconds(
+        2,
+        [](gpointer data) -> gboolean {
+          atBorder("closing the window", [&] { destroyWindow(GTK_WIDGET(data)); });
+          g_object_unref(data);
+          return G_SOURCE_REMOVE;
+        },
+        g_object_ref(window));
+  });
 }
 
 WebKitWebView* createWebView(const MainWindowOptions& options) {

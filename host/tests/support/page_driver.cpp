@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/asset_table.h"
 #include "bridge/random_key.h"
 #include "gtk/main_window.h"
 
@@ -22,12 +21,14 @@ bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
   return done();
 }
 
-PageWindow::PageWindow(const std::filesystem::path& dataFolder) {
+PageWindow::PageWindow(const std::filesystem::path& dataFolder,
+                       std::span<const EmbeddedAsset> assets) {
   MainWindowOptions options;
-  options.assets = embeddedAssets();
+  options.assets = assets;
   options.dataFolder = dataFolder / "data";
   options.cacheFolder = dataFolder / "cache";
   options.bridgeKey = newBridgeKey();
+  bridgeKey_ = options.bridgeKey;
   window_ = createMainWindow(nullptr, options);
   g_object_add_weak_pointer(G_OBJECT(window_), reinterpret_cast<gpointer*>(&window_));
 

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "assets/asset_table.h"
 
 namespace tovrika::host::testing {
 
@@ -21,17 +24,20 @@ inline void spinFor(std::chrono::milliseconds span) {
   spinUntil([] { return false; }, span);
 }
 
-// The real main window with the test page, its website data kept in dataFolder, loaded and
-// ready; closed at the end.
+// The real main window with the test page (or the page in assets), its website data kept in
+// dataFolder, loaded and ready; closed at the end.
 class PageWindow {
  public:
-  explicit PageWindow(const std::filesystem::path& dataFolder);
+  explicit PageWindow(const std::filesystem::path& dataFolder,
+                      std::span<const EmbeddedAsset> assets = embeddedAssets());
   ~PageWindow();
   PageWindow(const PageWindow&) = delete;
   PageWindow& operator=(const PageWindow&) = delete;
 
   [[nodiscard]] GtkWidget* window() const { return window_; }
   [[nodiscard]] WebKitWebView* view() const;
+  // This window's bridge key, which only the bridge script in the page may know.
+  [[nodiscard]] const std::string& bridgeKey() const { return bridgeKey_; }
 
   // Runs the body of an async function in the page and gives back what it returned, through
   // JSON. A script that throws fails the test and gives null.
@@ -39,6 +45,7 @@ class PageWindow {
 
  private:
   GtkWidget* window_ = nullptr;
+  std::string bridgeKey_;
 };
 
 }  // namespace tovrika::host::testing

@@ -35,6 +35,50 @@ TEST(LastComponent, TakesTheLastPartOfTheNameReadAsAPath) {
   }
 }
 
+// A character as UTF-8, the way it reaches the host from the page.
+std::string utf8(char32_t point) {
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (point < 0x80) return {byte(point)};
+  if (point < 0x800) return {byte(0xc0 | (point >> 6)), byte(0x80 | (point & 0x3f))};
+  if (point < 0x10000) {
+    return {byte(0xe0 | (point >> 12)), byte(0x80 | ((point >> 6) & 0x3f)),
+            byte(0x80 | (point & 0x3f))};
+  }
+  return {byte(0xf0 | (point >> 18)), byte(0x80 | ((point >> 12) & 0x3f)),
+          byte(0x80 | ((point >> 6) & 0x3f)), byte(0x80 | (point & 0x3f))};
+}
+
+TEST(LastComponent, RefusesControlCharactersAndDirectionMarks) {
+  struct Row {
+    int line;
+    char32_t character;
+    bool refused;
+  };
+  const Row rows[] = {
+      {__LINE__, 0x00, true},      {__LINE__, 0x01, true},    {__LINE__, 0x09, true},
+      {__LINE__, 0x0a, true},      {__LINE__, 0x1b, true},    {__LINE__, 0x1f, true},
+      {__LINE__, 0x20, false},     {__LINE__, 0x7e, false},   {__LINE__, 0x7f, true},
+      {__LINE__, 0x80, true},      {__LINE__, 0x9b, true},    {__LINE__, 0x9f, true},
+      {__LINE__, 0xa0, false},     {__LINE__, 0xe9, false},   {__LINE__, 0x200d, false},
+      {__LINE__, 0x200e, true},    {__LINE__, 0x200f, true},  {__LINE__, 0x2010, false},
+      {__LINE__, 0x2029, false},   {__LINE__, 0x202a, true},  {__LINE__, 0x202e, true},
+      {__LINE__, 0x202f, false},   {__LINE__, 0x2065, false}, {__LINE__, 0x2066, true},
+      {__LINE__, 0x2069, true},    {__LINE__, 0x206a, false}, {__LINE__, 0x1f4c5, false},
+      {__LINE__, 0x10200e, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "row at line " << row.line);
+    const auto c = utf8(row.character);
+    for (const auto& wanted :
+         {c + "plan.json", "plan" + c + ".json", "plan.json" + c, "a" + c + "/plan.json"}) {
+      EXPECT_EQ(lastComponent(wanted).has_value(), !row.refused) << wanted;
+    }
+  }
+  // A byte that is not UTF-8 is a byte of a Linux file name all the same.
+  EXPECT_EQ(lastComponent("plan\xff.json"), "plan\xff.json");
+  EXPECT_EQ(lastComponent("plan\xe2\x80.json"), "plan\xe2\x80.json");
+}
+
 TEST(NumberedName, PutsTheNumberBeforeTheLastExtension) {
   struct Row {
     int line;

@@ -5,6 +5,9 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "bridge/bridge_script.h"
+#include "support/failing_allocations.h"
+
 namespace tovrika::host {
 namespace {
 
@@ -20,9 +23,23 @@ Result<std::string> echo(std::span<const std::string> arguments) {
 }
 constexpr std::array<HostCommand, 1> kCommands{{{"save_to_downloads", kArguments, echo}}};
 
+// A message as the bridge writes it: the key, the command's name, the arguments.
 std::string message(const json& args, std::string_view command = "save_to_downloads",
                     std::string_view key = kKey) {
-  return json{{"command", command}, {"args", args}, {"key", key}}.dump();
+  return messageOpening(key) + json(command).dump() + R"(,"args":)" + args.dump() + "}";
+}
+
+// The opening of a message with this run's key, followed by text of a test's own.
+std::string keyed(std::string_view rest) {
+  return messageOpening(kKey) + std::string(rest);
+}
+
+// A message whose arguments hold a further member nested this deep, counting the message and
+// its arguments.
+std::string nestedMessage(std::size_t depth) {
+  const std::size_t arrays = depth - 2;
+  return keyed(R"("save_to_downloads","args":{"filename":"a.json","contents":"x","more":)") +
+         std::string(arrays, '[') + std::string(arrays, ']') + "}}";
 }
 
 TEST(AcceptMessage, AcceptsTheOwnPagesCallWithTextArguments) {
@@ -52,23 +69,49 @@ TEST(AcceptMessage, RefusesEverythingElseWithASentence) {
        "The message did not come from Tovrika's own page."},
       {__LINE__, json{{"command", "save_to_downloads"}, {"args", good}}.dump(), kPage,
        "The message did not come from Tovrika's own page."},
-      {__LINE__, json{{"command", "save_to_downloads"}, {"args", good}, {"key", 7}}.dump(), kPage,
+      {__LINE__, R"({"key":7,"command":"save_to_downloads","args":{}})", kPage,
+       "The message did not come from Tovrika's own page."},
+      {__LINE__, R"({"key":["0123456789abcdef0123456789abcdef"],"command":"x"})", kPage,
+       "The message did not come from Tovrika's own page."},
+      // The bridge always writes the key first; a message that does not is not the bridge's.
+      {__LINE__,
+       R"({"command":"save_to_downloads","key":"0123456789abcdef0123456789abcdef","args":{}})",
+       kPage, "The message did not come from Tovrika's own page."},
+      {__LINE__, "{}", kPage, "The message did not come from Tovrika's own page."},
+      // A wrong key is refused before the rest is read: what follows is never looked at.
+      {__LINE__, messageOpening("guess") + "]]] not json", kPage,
        "The message did not come from Tovrika's own page."},
       {__LINE__, "not json", kPage, "The message to the host could not be read."},
       {__LINE__, "[1, 2]", kPage, "The message to the host could not be read."},
       {__LINE__, "", kPage, "The message to the host could not be read."},
+      {__LINE__, "\"save_to_downloads\"", kPage, "The message to the host could not be read."},
+      {__LINE__, keyed(R"("save_to_downloads","args":{"filename":"a.json")"), kPage,
+       "The message to the host could not be read."},
+      {__LINE__, message(good) + "x", kPage, "The message to the host could not be read."},
       {__LINE__, message(good, "open_file"), kPage, "The host has no command named \"open_file\"."},
-      {__LINE__, json{{"args", good}, {"key", kKey}}.dump(), kPage,
+      {__LINE__, R"({"key":")" + std::string(kKey) + R"(","args":{}})", kPage,
        "The message to the host names no command."},
-      {__LINE__, json{{"command", 1}, {"args", good}, {"key", kKey}}.dump(), kPage,
+      {__LINE__, keyed(R"(1,"args":{}})"), kPage, "The message to the host names no command."},
+      {__LINE__, keyed(R"({"name":"save_to_downloads"},"args":{}})"), kPage,
        "The message to the host names no command."},
+      {__LINE__, keyed("null}"), kPage, "The message to the host names no command."},
       {__LINE__, message({{"filename", "a.json"}}), kPage, needsText},
       {__LINE__, message({{"contents", "x"}}), kPage, needsText},
       {__LINE__, message({{"filename", 1}, {"contents", "x"}}), kPage, needsText},
       {__LINE__, message({{"filename", "a.json"}, {"contents", nullptr}}), kPage, needsText},
       {__LINE__, message({{"filename", "a.json"}, {"contents", {1, 2}}}), kPage, needsText},
       {__LINE__, message("a.json"), kPage, needsText},
-      {__LINE__, json{{"command", "save_to_downloads"}, {"key", kKey}}.dump(), kPage, needsText},
+      {__LINE__, message(nullptr), kPage, needsText},
+      {__LINE__, keyed(R"("save_to_downloads"})"), kPage, needsText},
+      // A later member of the same name holds, as it would for JSON.parse.
+      {__LINE__,
+       keyed(R"("save_to_downloads","args":{"filename":"a.json","contents":"x","contents":2}})"),
+       kPage, needsText},
+      {__LINE__,
+       keyed(R"("save_to_downloads","args":{"filename":"a.json","contents":"x"},"args":{}})"),
+       kPage, needsText},
+      {__LINE__, nestedMessage(kDeepestMessageNesting + 1), kPage,
+       "The message to the host is nested too deeply."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(::testing::Message() << "row at line " << row.line);
@@ -76,6 +119,69 @@ TEST(AcceptMessage, RefusesEverythingElseWithASentence) {
     ASSERT_FALSE(call.ok());
     EXPECT_EQ(call.error(), row.error);
   }
+}
+
+TEST(AcceptMessage, KeepsTheLastOfRepeatedArgumentsAndIgnoresOthers) {
+  auto call = acceptMessage(
+      keyed(R"("save_to_downloads","args":{"filename":7,"contents":{"a":[1]},"mode":"w",)"
+            R"("filename":"b.json","contents":"y"},"extra":[[1]]})"),
+      kKey, kPage, kCommands);
+  ASSERT_TRUE(call.ok()) << call.error();
+  EXPECT_EQ(call.value().arguments, (std::vector<std::string>{"b.json", "y"}));
+}
+
+TEST(AcceptMessage, ReadsNestingUpToItsLimit) {
+  auto call = acceptMessage(nestedMessage(kDeepestMessageNesting), kKey, kPage, kCommands);
+  ASSERT_TRUE(call.ok()) << call.error();
+  EXPECT_EQ(call.value().arguments, (std::vector<std::string>{"a.json", "x"}));
+}
+
+TEST(AcceptMessage, RefusesFiftyMegabytesOfOpeningBracketsWithoutRecursing) {
+  const std::string brackets(std::size_t{50} * 1024 * 1024, '[');
+  struct Row {
+    int line;
+    std::string text;
+    std::string_view error;
+  };
+  const Row rows[] = {
+      {__LINE__, brackets, "The message to the host could not be read."},
+      {__LINE__, keyed(R"("save_to_downloads","args":)") + brackets,
+       "The message to the host is nested too deeply."},
+      {__LINE__, keyed(R"("save_to_downloads","args":{"filename":)") + brackets,
+       "The message to the host is nested too deeply."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(::testing::Message() << "row at line " << row.line);
+    auto call = acceptMessage(row.text, kKey, kPage, kCommands);
+    ASSERT_FALSE(call.ok());
+    EXPECT_EQ(call.error(), row.error);
+  }
+}
+
+TEST(AcceptMessage, ReadsUpTo64MegabytesAndRefusesMore) {
+  const auto empty = message({{"filename", "a.json"}, {"contents", ""}});
+  const std::string contents(kLargestMessage - empty.size(), 'x');
+  const auto largest = message({{"filename", "a.json"}, {"contents", contents}});
+  ASSERT_EQ(largest.size(), kLargestMessage);
+  auto call = acceptMessage(largest, kKey, kPage, kCommands);
+  ASSERT_TRUE(call.ok()) << call.error();
+  EXPECT_EQ(call.value().arguments[1].size(), contents.size());
+
+  call = acceptMessage(message({{"filename", "a.json"}, {"contents", contents + "x"}}), kKey, kPage,
+                       kCommands);
+  ASSERT_FALSE(call.ok());
+  EXPECT_EQ(call.error(), "The message to the host is larger than 64 MB.");
+  // The size is checked before the key: no message that large is read at all.
+  EXPECT_EQ(acceptMessage(std::string(kLargestMessage + 1, '['), kKey, kPage, kCommands).error(),
+            "The message to the host is larger than 64 MB.");
+}
+
+TEST(AcceptMessage, RefusesAMessageThereIsNoMemoryFor) {
+  const auto text = message({{"filename", "a.json"}, {"contents", std::string(1 << 20, 'x')}});
+  const testing::FailingAllocations failing(std::size_t{1} << 19);
+  auto call = acceptMessage(text, kKey, kPage, kCommands);
+  ASSERT_FALSE(call.ok());
+  EXPECT_EQ(call.error(), "There is not enough memory to read the message to the host.");
 }
 
 TEST(HostCommands, OfferExactlySaveToDownloadsWithTwoTextArguments) {

@@ -48,7 +48,7 @@ TEST(SaveNewFile, NumbersANameWithoutExtension) {
 
 TEST(SaveNewFile, RefusesANameWithNoLastComponentAndWritesNothing) {
   TempFolder folder;
-  for (const std::string_view name : {"..", "", ".", "/", "a/.."}) {
+  for (const std::string_view name : {"..", "", ".", "/", "a/..", "plan\x1b[2J.json"}) {
     auto saved = saveNewFile(folder.path(), name, "x");
     ASSERT_FALSE(saved.ok()) << name;
     EXPECT_EQ(saved.error(), "The file name is not valid");

@@ -87,6 +87,90 @@ TEST_F(Bridge, RefusesMessagesThatDoNotCarryThisRunsKey) {
   EXPECT_TRUE(namesIn(home_.downloads()).empty());
 }
 
+TEST_F(Bridge, RefusesHugeAndDeeplyNestedMessagesAndGoesOnSaving) {
+  // A script of the page posts straight to the channel, without the key: a message over the
+  // size limit, and deep nesting of both kinds. Each is refused with an answer.
+  EXPECT_EQ(page_.run(R"(
+      const post = (text) => window.webkit.messageHandlers.tovrika.postMessage(text).then(
+          (reply) => JSON.parse(reply).error, (error) => "no answer: " + error.message);
+      const megabytes = 1024 * 1024;
+      return [
+        await post("[".repeat(100 * megabytes)),
+        await post("[".repeat(50 * megabytes)),
+        await post('{"key":'.repeat(5 * megabytes)),
+      ];)"),
+            json({"The message to the host is larger than 64 MB.",
+                  "The message to the host could not be read.",
+                  "The message did not come from Tovrika's own page."}));
+  // The bridge's own message, key and all, is still read no deeper than its limit.
+  EXPECT_EQ(
+      invoke(page_, R"("save_to_downloads", {
+                filename: "deep.json", contents: "x",
+                more: Array.from({ length: 1000 }).reduce((inner) => [inner], []) })"),
+      json({{"rejected", "The message to the host is nested too deeply."}, {"isError", true}}));
+  EXPECT_TRUE(namesIn(home_.downloads()).empty());
+
+  const auto downloads = home_.downloads().string();
+  EXPECT_EQ(invoke(page_, R"("save_to_downloads", {filename: "after.json", contents: "saved"})"),
+            json({{"resolved", downloads + "/after.json"}}));
+  EXPECT_EQ(readFile(home_.downloads() / "after.json"), "saved");
+}
+
+TEST_F(Bridge, KeepsTheKeyFromEveryHookThePageCanSetBeforeCallingIt) {
+  // The page's script hooks what a message could pass through on its way out, then saves as
+  // usual. Every hook writes down what it was shown; the key must not be among it.
+  const auto outcome = page_.run(R"(
+      let seen = "";
+      const show = (value) => typeof value === "string" ? value : typeof value;
+      const note = (...values) => { for (const value of values) seen += " " + show(value); };
+      const restore = [];
+      const hook = (owner, name, descriptor) => {
+        const before = Object.getOwnPropertyDescriptor(owner, name);
+        Object.defineProperty(owner, name, { configurable: true, ...descriptor });
+        restore[restore.length] = () => before ? Object.defineProperty(owner, name, before)
+                                               : delete owner[name];
+      };
+      const wrap = (owner, name) => {
+        const original = owner[name];
+        hook(owner, name, { writable: true, value: function (...values) {
+          note(name, ...values);
+          return Reflect.apply(original, this, values);
+        } });
+      };
+      hook(Object.prototype, "toJSON", { writable: true, value: function () {
+        for (const name of Reflect.ownKeys(this)) note(String(name) + "=" + show(this[name]));
+        return this;
+      } });
+      for (const name of ["key", "command", "args"]) {
+        hook(Object.prototype, name, { get() { note("get " + name); },
+                                       set(value) { note("set " + name, value); } });
+      }
+      wrap(JSON, "stringify");
+      wrap(JSON, "parse");
+      for (const name of ["join", "push", "concat", "map", "reduce"]) wrap(Array.prototype, name);
+      for (const name of ["concat", "replace", "slice", "toWellFormed"]) {
+        wrap(String.prototype, name);
+      }
+      wrap(Promise.prototype, "then");
+      wrap(window.webkit.messageHandlers.tovrika, "postMessage");
+      let saved;
+      try {
+        saved = await window.__TOVRIKA_BRIDGE__.invoke(
+            "save_to_downloads", { filename: "hooked.json", contents: "saved all the same" });
+      } finally {
+        for (const undo of restore.reverse()) undo();
+      }
+      return { saved, seen };)");
+  ASSERT_TRUE(outcome.is_object());
+  EXPECT_EQ(outcome["saved"], (home_.downloads() / "hooked.json").string());
+  EXPECT_EQ(readFile(home_.downloads() / "hooked.json"), "saved all the same");
+  const auto seen = outcome["seen"].get<std::string>();
+  // The hooks did run on what the page itself handed over...
+  EXPECT_NE(seen.find("filename=hooked.json"), std::string::npos) << seen;
+  // ...and never on anything holding the key.
+  EXPECT_EQ(seen.find(page_.bridgeKey()), std::string::npos) << seen;
+}
+
 TEST_F(Bridge, CannotBeReplacedOrReadByThePage) {
   EXPECT_EQ(page_.run(R"(
       const before = window.__TOVRIKA_BRIDGE__;

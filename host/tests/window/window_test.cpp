@@ -1,6 +1,10 @@
 // The real window and web view, serving the test page from inside the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "settings.h"
 #include "support/home_folder.h"
 #include "support/page_driver.h"
@@ -84,6 +88,23 @@ TEST_F(MainWindow, StaysOnItsPageWhenTheScriptTriesToLeave) {
   testing::spinFor(std::chrono::milliseconds(300));
   EXPECT_STREQ(webkit_web_view_get_uri(page.view()), "tovrika://app/index.html");
   EXPECT_EQ(page.run("return window.open('tovrika://app/index.html') === null;"), true);
+}
+
+TEST_F(MainWindow, FailsARequestThatFailsInsideTheProgramAndGoesOn) {
+  // A file that claims more bytes than can ever be held: making room for it throws inside the
+  // scheme's handler, which WebKit called.
+  std::vector<EmbeddedAsset> assets(embeddedAssets().begin(), embeddedAssets().end());
+  assets.push_back(
+      {"/broken.bin", "application/octet-stream", "", std::numeric_limits<std::size_t>::max()});
+  std::sort(assets.begin(), assets.end(),
+            [](const EmbeddedAsset& a, const EmbeddedAsset& b) { return a.path < b.path; });
+  PageWindow page(home_.path(), assets);
+  EXPECT_EQ(page.run(R"(
+      let broken = "answered";
+      try { await fetch("/broken.bin"); } catch (error) { broken = error.name; }
+      const script = await fetch("/assets/app.js");
+      return [broken, script.status];)"),
+            json({"TypeError", 200}));
 }
 
 }  // namespace
