@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "api/methods.h"
+#include "support/json_depth.h"
 
 namespace tovrika::api {
 namespace {
@@ -30,6 +31,12 @@ Result<Json> dispatch(std::string_view method, std::string_view argsJson) {
   if (!methods.status.ok()) return Error{methods.status.error()};
   const Method* found = methods.registry.find(method);
   if (found == nullptr) return Error{"There is no method called " + std::string(method) + "."};
+  // Refused before anything recursive meets it: a plan text, an import or a page script can
+  // hold nesting deep enough to exhaust the stack.
+  if (json_depth::deeperThan(argsJson)) {
+    return Error{"The arguments are nested more than " + std::to_string(json_depth::kLimit) +
+                 " levels deep."};
+  }
   Json args = argsJson.empty() ? Json::object() : Json::parse(argsJson, nullptr, false);
   if (args.is_discarded()) return Error{"The arguments are not valid JSON."};
   if (!args.is_object()) return Error{"The arguments must be a JSON object."};

@@ -6,6 +6,7 @@
 #include "plan/scorecards.h"
 #include "plan/session.h"
 #include "support/args.h"
+#include "support/json_depth.h"
 
 namespace tovrika::api {
 
@@ -21,6 +22,10 @@ using plan::sessionPlan;
 Result<Json> readPlanText(const Json& args) {
   auto text = args::textArg(args, "text");
   if (!text.ok()) return Error{text.error()};
+  if (json_depth::deeperThan(text.value())) {
+    return Error{"This plan is nested more than " + std::to_string(json_depth::kLimit) +
+                 " levels deep, which no Tovrika plan is."};
+  }
   Json value = Json::parse(text.value(), nullptr, false);
   if (value.is_discarded()) return Error{"This is not a Tovrika plan."};
   if (auto problem = plan::checkPlan(value)) return Error{*problem};

@@ -1,10 +1,10 @@
+#include "api/door.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
-#include "api/door.h"
 #include "api/methods.h"
 #include "plan/actions.h"
 
@@ -90,6 +90,63 @@ TEST(Registry, TheDoorListsItsMethodsAndThePlanActions) {
   EXPECT_EQ(listed["actions"].size(), plan::planActions().size());
   EXPECT_NE(std::find(listed["actions"].begin(), listed["actions"].end(), "checkIn"),
             listed["actions"].end());
+}
+
+std::string nested(int depth, const std::string& inner = "1") {
+  return std::string(static_cast<std::size_t>(depth), '[') + inner +
+         std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// Text a damaged file or a hostile script could hold: every one answered, none a crash, and the
+// door keeps answering afterwards.
+TEST(Door, AnswersEveryHostileArgument) {
+  const std::string tenMegabytes(10 * 1024 * 1024, 'a');
+  struct Row {
+    const char* what;
+    std::string args;
+    bool ok;
+    const char* error;  // checked when not ok
+  };
+  const Row rows[] = {
+      {"nesting at the limit", R"({"value":)" + nested(255) + "}", true, ""},
+      {"one level past the limit", R"({"value":)" + nested(256) + "}", false,
+       "The arguments are nested more than 256 levels deep."},
+      {"100,000 levels", R"({"value":)" + nested(100000) + "}", false,
+       "The arguments are nested more than 256 levels deep."},
+      {"brackets inside a string do not count", R"({"value":")" + nested(1000, "") + R"("})", true,
+       ""},
+      {"a 10 MB string", R"({"value":")" + tenMegabytes + R"("})", true, ""},
+      {"a number too large for a double", R"({"value":1e400})", false,
+       "The arguments are not valid JSON."},
+      {"minus zero", R"({"value":-0})", true, ""},
+      {"a lone surrogate", R"({"value":"\ud800"})", false, "The arguments are not valid JSON."},
+      {"a NUL inside a string", R"({"value":"a\u0000b"})", true, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Json answer = answerOf("plan.check", row.args);
+    EXPECT_EQ(answer["ok"], row.ok) << answer.dump().substr(0, 200);
+    if (!row.ok) {
+      EXPECT_EQ(answer["error"], row.error);
+    }
+  }
+  EXPECT_EQ(answerOf("core.version", "{}")["ok"], true);
+}
+
+// A plan text read from storage or a file is held to the same limit before it is parsed.
+TEST(Door, RefusesAPlanTextNestedTooDeep) {
+  Json plan = Json::parse(call("plan.new", "{}"))["value"];
+  for (int depth : {200, 100000}) {
+    SCOPED_TRACE(depth);
+    std::string text = plan.dump();
+    text.insert(1, R"("laterField":)" + nested(depth) + ",");
+    Json answer = answerOf("plan.read", Json{{"text", text}}.dump());
+    EXPECT_EQ(answer["ok"], depth < 256) << answer.dump().substr(0, 200);
+    if (depth >= 256) {
+      EXPECT_EQ(answer["error"],
+                "This plan is nested more than 256 levels deep, which no Tovrika plan is.");
+    }
+  }
 }
 
 }  // namespace
