@@ -247,13 +247,13 @@ describe('saving a value of each kind', () => {
     expect(buttons.map((b) => b.getAttribute('aria-label'))).toEqual(names);
   });
 
-  it('refuses an amount below zero without a word, and keeps the row open', () => {
+  it("refuses an amount below zero with the core's sentence, and keeps the row open", () => {
     addGoal('Water', ['water']);
     open(measureId('Water'));
     fireEvent.change(screen.getByLabelText('Water, glasses today'), { target: { value: '-5' } });
     fireEvent.click(button('Check in'));
     expect(checkInsOf('Water')).toEqual([]);
-    expect(getState().toasts).toEqual([]);
+    expect(getState().toasts.map((t) => t.text)).toEqual(['A check-in cannot be below zero.']);
     expect(screen.getByRole('group', { name: 'Quick amounts for Water' })).toBeTruthy();
   });
 

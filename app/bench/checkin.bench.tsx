@@ -1,0 +1,67 @@
+// A check-in from the dialog with Home behind it: the person taps "I did it today" and both
+// draw again, then "Undo" and both draw again; on the large plan and, for scale, the example.
+import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
+import { bench, describe } from 'vitest';
+import { call } from '../core';
+import { CheckInDialog } from '../goals/checkin';
+import { Home } from '../overview';
+import { replaceData } from '../plan';
+import type { Plan } from '../plan';
+import { largePlan } from './large-plan';
+
+const largeToday = '2025-06-18';
+const exampleToday = '2025-03-04';
+
+function examplePlan(): Plan {
+  const built = call('goals.examplePlan', { today: exampleToday });
+  if (!built.ok) throw new Error(`No example plan: ${built.error}`);
+  return built.value;
+}
+
+// A way to know counted by the time, of a goal under way: its row has "I did it today".
+function countedMeasure(plan: Plan, today: string): string {
+  const running = new Set(
+    plan.goals.filter((g) => g.state === 'active' && g.startDate <= today).map((g) => g.id),
+  );
+  const found = plan.measures.find((m) => m.kind === 'howOften' && running.has(m.goalId));
+  if (found === undefined) throw new Error('The plan has no way to know counted by the time.');
+  return found.id;
+}
+
+const plans = [
+  { name: 'the large plan', plan: largePlan(), today: largeToday },
+  { name: 'the example plan', plan: examplePlan(), today: exampleToday },
+];
+
+for (const { name, plan, today } of plans) {
+  const measureId = countedMeasure(plan, today);
+  describe(`a check-in from the dialog on ${name}`, () => {
+    bench(
+      'check in, then undo; the dialog and Home drawn again after each',
+      () => {
+        const dialog = screen.getByRole('dialog');
+        act(() => {
+          fireEvent.click(within(dialog).getByRole('button', { name: /^I did it/ }));
+        });
+        act(() => {
+          fireEvent.click(within(dialog).getByRole('button', { name: /^Undo/ }));
+        });
+      },
+      {
+        setup: () => {
+          call('dates.setTodayOverride', { date: today });
+          const done = replaceData(plan);
+          if (!done.ok) throw new Error(`The plan was refused: ${done.error}`);
+          render(
+            <>
+              <Home />
+              <CheckInDialog measureId={measureId} onClose={() => undefined} />
+            </>,
+          );
+          screen.getByRole('heading', { name: 'Focus on Me' });
+        },
+        teardown: cleanup,
+      },
+    );
+  });
+}
