@@ -30,7 +30,7 @@ import type {
   ScorecardId,
   ScorecardSetup,
   Settings,
-} from './types';
+} from '../core/plan-types';
 
 export type PlanActionName =
   | 'setProfile'

@@ -9,4 +9,4 @@ export { getState, subscribe, usePlanStore } from './store';
 export type { MeDoFormRequest, PlanListener, PlanState } from './store';
 export { dismissToast, toast, toastLifetimeMs } from './toasts';
 export type { Toast, ToastTone } from './toasts';
-export type * from './types';
+export type * from '../core/plan-types';

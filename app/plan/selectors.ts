@@ -4,7 +4,7 @@
 import { call } from '../core';
 import { deepFreeze } from './mirror';
 import { getState, subscribe, type PlanState } from './store';
-import type { EffectiveScorecard, Plan, ScorecardId } from './types';
+import type { EffectiveScorecard, Plan, ScorecardId } from '../core/plan-types';
 
 export function selectPlan(state: PlanState = getState()): Plan {
   return state.data;

@@ -7,7 +7,7 @@ import { call } from '../core';
 import { deepFreeze } from './mirror';
 import type { Route } from './route';
 import type { Toast } from './toasts';
-import type { MeDo, Plan } from './types';
+import type { MeDo, Plan } from '../core/plan-types';
 
 // What the Me Do form is opened with: an id to edit that Me Do, and values to start from.
 export interface MeDoFormRequest {

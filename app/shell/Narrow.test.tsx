@@ -13,7 +13,7 @@ import { resetStorageLayer } from '../storage/state';
 import { startUp } from '../storage/startup';
 import { installStorageDouble } from '../storage/testing';
 import { App } from './App';
-import { narrowQuery } from './useNarrow';
+import { narrowQuery } from '../components';
 
 // A window below 900 pixels, as far as the page can tell.
 function narrowWindow(): void {

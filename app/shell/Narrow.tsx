@@ -1,7 +1,7 @@
 // The narrow layout's bars: the top bar with the way back, the page's title and the Ostrel
 // button, and the bottom tabs with the check-in in the middle and the rest under "More".
 import { ChevronLeft, CirclePlus, Ellipsis, Inbox } from 'lucide-react';
-import { Dialog } from '../components';
+import { Dialog, ProductMark } from '../components';
 import {
   addressOf,
   navigate,
@@ -10,7 +10,6 @@ import {
   usePlanStore,
   type PageName,
 } from '../plan';
-import { ProductMark } from './Mark';
 import { homeEntry, isCurrent, meDosEntry, moreSheet, plansEntry } from './nav';
 import { backTarget, fixedTitles, topBarTitle } from './pages';
 import { NavButton, useWaitingCount, WaitingBadge } from './parts';

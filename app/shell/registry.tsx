@@ -1,13 +1,13 @@
 // Which screen draws each page. A page whose own screen is still to come shows its title; its
 // entry here is the one line to change when the screen lands.
 import type { ComponentType } from 'react';
-import { Home } from '../overview';
+import { Home } from '../pages/home';
 import type { PageName, Route } from '../plan';
 import { fixedTitles } from './pages';
-import { Community } from './pages/Community';
-import { GoalPage } from './pages/GoalPage';
-import { GrovikaGroup, GrovikaList } from './pages/Grovika';
-import { NotBuilt } from './pages/NotBuilt';
+import { Community } from '../pages/community/Community';
+import { GoalPage } from '../pages/goal/GoalPage';
+import { GrovikaGroup, GrovikaList } from '../pages/grovika/Grovika';
+import { NotBuilt } from '../pages/NotBuilt';
 
 export interface PageProps {
   readonly route: Route;

@@ -1,9 +1,9 @@
 // The person behind the plan: photo or initial, name, points and mission.
-import type { HomeAnswer } from '../core';
-import { Term } from '../glossary';
-import { navigate } from '../plan';
-import { formatNumber } from '../scoring';
-import { ProductMark } from '../shell';
+import type { HomeAnswer } from '../../core';
+import { Term } from '../../glossary';
+import { navigate } from '../../plan';
+import { formatNumber } from '../../scoring';
+import { ProductMark } from '../../components';
 import type { HomeLookup } from './useHome';
 
 export function initialOf(name: string): string {

@@ -1,7 +1,7 @@
 // The phone's four scorecards: compact cards, and the balance line only when it tilts.
-import type { HomeAnswer } from '../core';
-import { navigate } from '../plan';
-import { SinceLastWeek, ViewFace, viewWord } from '../scoring';
+import type { HomeAnswer } from '../../core';
+import { navigate } from '../../plan';
+import { SinceLastWeek, ViewFace, viewWord } from '../../scoring';
 import { BalanceLine } from './BalanceLine';
 import { balanceLine } from './balanceWords';
 import type { HomeLookup } from './useHome';

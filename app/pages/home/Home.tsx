@@ -2,7 +2,7 @@
 // the phone arrangement each keep their own list of Me Dos ticked during this visit; both are
 // dropped when Home is left, so done Me Dos are gone on return.
 import { useCallback, useState } from 'react';
-import { useNarrow } from '../shell';
+import { useNarrow } from '../../components';
 import { DeskHome } from './DeskHome';
 import { PhoneHome } from './PhoneHome';
 import { useHomeAnswer, useHomeLookup } from './useHome';

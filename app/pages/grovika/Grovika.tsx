@@ -2,7 +2,7 @@
 // the pages say what a Grovika is and where to start one.
 import { ChevronLeft } from 'lucide-react';
 import { navigate } from '../../plan';
-import { GroupMark } from '../Mark';
+import { GroupMark } from '../../components';
 
 const howItWorks = [
   'One person starts it and names what it is for. The four scorecards start out fitted to the kind of group.',

@@ -1,5 +1,5 @@
 // "Me in Action": streaks, what is due for a check-in today and today's habits.
-import type { HomeAnswer } from '../core';
+import type { HomeAnswer } from '../../core';
 import { DueRows } from './DueCheckIns';
 import { HabitList } from './HabitList';
 import { streakLine } from './streakWords';

@@ -1,8 +1,8 @@
 // The line under the balance bars. The pair and their gap come from the view scores, the
 // in-balance figure from the spread of completed scores, as the core reports both.
-import type { Balance } from '../core';
-import type { ScorecardId } from '../plan';
-import { countWords } from '../scoring';
+import type { Balance } from '../../core';
+import type { ScorecardId } from '../../plan';
+import { countWords } from '../../scoring';
 
 // The one threshold for "tilting", shared with Reports and the balance proposal.
 export const tiltingFrom = 25;

@@ -1,7 +1,7 @@
 // The measures waiting for today's check-in, each with its own button, and one button for all
 // of them once the list is cut short.
-import type { HomeAnswer } from '../core';
-import { openCheckIn } from '../plan';
+import type { HomeAnswer } from '../../core';
+import { openCheckIn } from '../../plan';
 import type { HomeLookup } from './useHome';
 
 export interface DueCheckInsProps {

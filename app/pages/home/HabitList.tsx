@@ -1,7 +1,7 @@
 // Today's habits, ticked for today; the list shows three until it is opened up.
-import type { HomeAnswer } from '../core';
-import { CheckBox } from '../components';
-import { toggleActionDone } from '../plan';
+import type { HomeAnswer } from '../../core';
+import { CheckBox } from '../../components';
+import { toggleActionDone } from '../../plan';
 import type { HomeLookup } from './useHome';
 
 export interface HabitListProps {

@@ -1,6 +1,6 @@
 // The line under the balance bars, with the way to Ostrel's proposals when the scorecards tilt.
 // The phone shows only the tilting line.
-import { navigate } from '../plan';
+import { navigate } from '../../plan';
 import type { BalanceLine as Line } from './balanceWords';
 
 export function BalanceLine({ line, tiltingOnly = false }: { line: Line; tiltingOnly?: boolean }) {

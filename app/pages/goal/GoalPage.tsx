@@ -1,8 +1,8 @@
 // The goal page until its own screen comes: a goal that is no longer in the plan (an old link,
 // a removed goal) already gets the state it will keep.
 import { navigate, usePlanStore } from '../../plan';
-import { useNarrow } from '../useNarrow';
-import { NotBuilt } from './NotBuilt';
+import { useNarrow } from '../../components';
+import { NotBuilt } from '../NotBuilt';
 
 export function MissingGoal() {
   const narrow = useNarrow();

@@ -1,7 +1,7 @@
 // The plan document as the page sees it: the core's JSON form, read-only because the store
 // hands out a frozen mirror. Field names are the stored names. Optional fields are absent when
 // unset, never undefined or null.
-import type { DateString } from '../core/methods';
+import type { DateString } from './methods';
 
 export type { DateString };
 

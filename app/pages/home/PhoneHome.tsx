@@ -1,5 +1,5 @@
 // The phone Home: one column, built for one hand.
-import type { HomeAnswer } from '../core';
+import type { HomeAnswer } from '../../core';
 import { Greeting } from './Greeting';
 import { WeTile } from './LinkTiles';
 import { PhoneCheckIn } from './PhoneCheckIn';

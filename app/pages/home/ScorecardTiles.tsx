@@ -1,8 +1,8 @@
 // "My four scorecards" on the desk: a card per scorecard, their sparklines on one shared floor
 // so the four can be compared by eye.
-import type { HomeAnswer } from '../core';
-import { navigate } from '../plan';
-import type { EffectiveScorecard } from '../plan';
+import type { HomeAnswer } from '../../core';
+import { navigate } from '../../plan';
+import type { EffectiveScorecard } from '../../plan';
 import {
   chartLowerBound,
   FillSparkline,
@@ -10,7 +10,7 @@ import {
   SinceLastWeek,
   ViewFace,
   viewWord,
-} from '../scoring';
+} from '../../scoring';
 import type { HomeLookup } from './useHome';
 
 type HomeScorecard = HomeAnswer['scorecards'][number];

@@ -1,5 +1,5 @@
 // The greeting at the top of both arrangements: the person's name when there is one, and today.
-import type { HomeAnswer } from '../core';
+import type { HomeAnswer } from '../../core';
 import type { HomeLookup } from './useHome';
 
 export function greetingOf(lookup: HomeLookup): string {

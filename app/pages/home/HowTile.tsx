@@ -1,8 +1,8 @@
 // "How Am I Doing": the whole plan's score, its face and words, and how even the four
 // scorecards are.
-import type { HomeAnswer } from '../core';
-import { Term } from '../glossary';
-import { BalanceBars, Gauge, SinceLastWeek, ViewFace, viewSentence, viewWord } from '../scoring';
+import type { HomeAnswer } from '../../core';
+import { Term } from '../../glossary';
+import { BalanceBars, Gauge, SinceLastWeek, ViewFace, viewSentence, viewWord } from '../../scoring';
 import { BalanceLine } from './BalanceLine';
 import { balanceLine } from './balanceWords';
 import type { HomeLookup } from './useHome';

@@ -1,8 +1,8 @@
 // The streak line of "Me in Action": the day streak, then the goal that has stayed Good or
 // better the longest.
-import type { HomeAnswer } from '../core';
+import type { HomeAnswer } from '../../core';
 import type { HomeLookup } from './useHome';
-import { countWords } from '../scoring';
+import { countWords } from '../../scoring';
 
 export function dayStreakWords(dayStreak: number): string {
   return dayStreak > 0

@@ -1,8 +1,8 @@
 // "Focus on Me": the goals that most need attention this week, each with the person's why.
-import type { HomeAnswer } from '../core';
-import { Term } from '../glossary';
-import { navigate } from '../plan';
-import { countWords, ViewFace, viewWord } from '../scoring';
+import type { HomeAnswer } from '../../core';
+import { Term } from '../../glossary';
+import { navigate } from '../../plan';
+import { countWords, ViewFace, viewWord } from '../../scoring';
 import type { HomeLookup } from './useHome';
 
 export function FocusTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {

@@ -1,6 +1,6 @@
 // Links to the group-plan and community pages of the hosted service.
-import { navigate } from '../plan';
-import { GroupMark } from '../shell';
+import { navigate } from '../../plan';
+import { GroupMark } from '../../components';
 
 export function WeTile({ compact = false }: { compact?: boolean }) {
   return (

@@ -1,9 +1,9 @@
 // "To Do for Me": the most urgent open Me Dos. A Me Do ticked here stays in its place, ticked,
 // until Home is left, so a slip of the finger can be taken back where it happened.
-import type { HomeAnswer, HomeMeDo } from '../core';
-import { CheckBox } from '../components';
-import { navigate, openMeDoForm, toggleMeDo } from '../plan';
-import type { MeDo } from '../plan';
+import type { HomeAnswer, HomeMeDo } from '../../core';
+import { CheckBox } from '../../components';
+import { navigate, openMeDoForm, toggleMeDo } from '../../plan';
+import type { MeDo } from '../../plan';
 import type { HomeLookup } from './useHome';
 
 export interface TodoProps {

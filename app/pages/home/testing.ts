@@ -1,9 +1,9 @@
 // For Home's tests: a window of a given width that media queries answer to, and small plans
 // built through the store's actions on a fixed day.
 import { act } from '@testing-library/react';
-import { call } from '../core';
-import { addGoalFromDraft, addMeasure, getState, startFresh } from '../plan';
-import type { DraftMeasure, Goal, GoalState, ScorecardId } from '../plan';
+import { call } from '../../core';
+import { addGoalFromDraft, addMeasure, getState, startFresh } from '../../plan';
+import type { DraftMeasure, Goal, GoalState, ScorecardId } from '../../plan';
 
 interface Query {
   readonly media: string;

@@ -1,8 +1,8 @@
 // The phone's overall standing. The whole tile opens Reports; its button carries the name and
 // stretches over the tile, so the caption and sentence beside it stay plain text.
-import type { HomeAnswer } from '../core';
-import { navigate } from '../plan';
-import { Gauge, SinceLastWeek, ViewFace, viewSentence, viewWord } from '../scoring';
+import type { HomeAnswer } from '../../core';
+import { navigate } from '../../plan';
+import { Gauge, SinceLastWeek, ViewFace, viewSentence, viewWord } from '../../scoring';
 
 export function StandingTile({ home }: { home: HomeAnswer }) {
   const overall = home.overall;

@@ -1,10 +1,10 @@
 // Home's figures: one crossing to the core per draw, kept while the plan mirror, today and the
 // Me Dos held open for this visit stay the same.
 import { useMemo, useSyncExternalStore } from 'react';
-import { call } from '../core';
-import type { HomeAnswer } from '../core';
-import { selectEffectiveScorecards, usePlanStore } from '../plan';
-import type { EffectiveScorecard, Goal, Measure, Plan, ScorecardId } from '../plan';
+import { call } from '../../core';
+import type { HomeAnswer } from '../../core';
+import { selectEffectiveScorecards, usePlanStore } from '../../plan';
+import type { EffectiveScorecard, Goal, Measure, Plan, ScorecardId } from '../../plan';
 
 // Answers kept per plan mirror: a new mirror is a new plan, and the old answers go with it.
 // Within one mirror they differ only by today and by the Me Dos held open.

@@ -1,6 +1,6 @@
 // The desk Home: a grid of tiles, in two columns from 1200 pixels and in one sequence below.
 import type { ReactNode } from 'react';
-import type { HomeAnswer } from '../core';
+import type { HomeAnswer } from '../../core';
 import { ActionTile } from './ActionTile';
 import { FocusTile } from './FocusTile';
 import { Greeting } from './Greeting';

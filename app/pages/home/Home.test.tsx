@@ -11,7 +11,7 @@ import {
   toggleActionDone,
   addAction,
   usePlanStore,
-} from '../plan';
+} from '../../plan';
 import { Home } from './Home';
 import {
   addGoal,

@@ -1,6 +1,6 @@
 // Home before any goal is active: what the app does and the way in.
-import { navigate } from '../plan';
-import { ProductMark } from '../shell';
+import { navigate } from '../../plan';
+import { ProductMark } from '../../components';
 
 export function WelcomeTile() {
   return (

@@ -1,6 +1,6 @@
 // The phone's check-in section: what is due now, the day streak and today's habits.
-import type { HomeAnswer } from '../core';
-import { ViewFace } from '../scoring';
+import type { HomeAnswer } from '../../core';
+import { ViewFace } from '../../scoring';
 import { DueRows } from './DueCheckIns';
 import { HabitList } from './HabitList';
 import { dayStreakWords } from './streakWords';
