@@ -1,9 +1,9 @@
 // The plan document as the page sees it: the core's JSON form, read-only because the store
 // hands out a frozen mirror. Field names are the stored names. Optional fields are absent when
 // unset, never undefined or null.
-import type { DateString } from './methods';
 
-export type { DateString };
+// A calendar day as text, "YYYY-MM-DD".
+export type DateString = string;
 
 // Whole milliseconds since the epoch.
 export type Moment = number;
