@@ -1,4 +1,6 @@
 // The stand-in for a page whose own screen is still to come: its title and nothing else.
+import type { PageName } from '../plan';
+
 export function NotBuilt({ title }: { readonly title: string }) {
   return (
     <section className="not-built">
@@ -6,4 +8,10 @@ export function NotBuilt({ title }: { readonly title: string }) {
       <p>This screen is not built yet.</p>
     </section>
   );
+}
+
+export function notBuilt(name: PageName, title: string) {
+  const Page = () => <NotBuilt title={title} />;
+  Page.displayName = `NotBuilt(${name})`;
+  return Page;
 }

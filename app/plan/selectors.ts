@@ -85,3 +85,15 @@ export function selectPointsTotal(state: PlanState = getState()): number {
   }
   return total;
 }
+
+const scorecardIds: ReadonlySet<string> = new Set<ScorecardId>([
+  'healthy',
+  'people',
+  'money',
+  'better',
+]);
+
+// Whether an id read from an address names one of the four scorecards.
+export function isScorecardId(id: string | undefined): id is ScorecardId {
+  return id !== undefined && scorecardIds.has(id);
+}

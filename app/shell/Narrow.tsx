@@ -10,7 +10,7 @@ import {
   usePlanStore,
   type PageName,
 } from '../plan';
-import { homeEntry, isCurrent, meDosEntry, moreSheet, plansEntry } from './nav';
+import { isCurrent, moreSheet, phoneTabs } from './nav';
 import { backTarget, fixedTitles, topBarTitle } from './pages';
 import { NavButton, useWaitingCount, WaitingBadge } from './parts';
 
@@ -74,10 +74,15 @@ export function Tabs(props: {
     navigate(target);
   };
   const moreCurrent = moreSheet.some((entry) => isCurrent(entry, page));
+  // The check-in stands in the middle of the bar, counting "More" at its end.
+  const middle = Math.floor((phoneTabs.length + 1) / 2);
+  const beforeCheckIn = phoneTabs.slice(0, middle);
+  const afterCheckIn = phoneTabs.slice(middle);
   return (
     <nav className="tabs" aria-label="Main">
-      <NavButton entry={homeEntry} page={page} onChoose={choose} />
-      <NavButton entry={plansEntry} page={page} onChoose={choose} />
+      {beforeCheckIn.map((entry) => (
+        <NavButton key={entry.page} entry={entry} page={page} onChoose={choose} />
+      ))}
       <button
         type="button"
         className="tabs-check-in"
@@ -88,7 +93,9 @@ export function Tabs(props: {
         <CirclePlus size={30} aria-hidden />
         <span className="nav-label">Check in</span>
       </button>
-      <NavButton entry={meDosEntry} page={page} onChoose={choose} />
+      {afterCheckIn.map((entry) => (
+        <NavButton key={entry.page} entry={entry} page={page} onChoose={choose} />
+      ))}
       <button
         type="button"
         className={`nav-entry${moreCurrent || props.moreOpen ? ' is-current' : ''}`}

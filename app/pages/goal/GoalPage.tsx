@@ -2,6 +2,7 @@
 // a removed goal) already gets the state it will keep.
 import { navigate, usePlanStore } from '../../plan';
 import { useNarrow } from '../../components';
+import type { PageProps } from '../definePage';
 import { NotBuilt } from '../NotBuilt';
 
 export function MissingGoal() {
@@ -29,7 +30,7 @@ export function MissingGoal() {
   );
 }
 
-export function GoalPage({ id }: { readonly id: string | undefined }) {
-  const exists = usePlanStore((state) => state.data.goals.some((goal) => goal.id === id));
+export function GoalPage({ route }: PageProps) {
+  const exists = usePlanStore((state) => state.data.goals.some((goal) => goal.id === route.id));
   return exists ? <NotBuilt title="Goal" /> : <MissingGoal />;
 }

@@ -3,6 +3,7 @@
 import { ChevronLeft } from 'lucide-react';
 import { navigate } from '../../plan';
 import { GroupMark } from '../../components';
+import type { PageProps } from '../definePage';
 
 const howItWorks = [
   'One person starts it and names what it is for. The four scorecards start out fitted to the kind of group.',
@@ -67,4 +68,9 @@ export function GrovikaGroup() {
       </div>
     </section>
   );
+}
+
+// The list of groups, or one group's page when the address names a group.
+export function Grovika({ route }: PageProps) {
+  return route.id === undefined ? <GrovikaList /> : <GrovikaGroup />;
 }
