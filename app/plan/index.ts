@@ -6,7 +6,6 @@ export type { PageName, Route } from './route';
 export * from './screen';
 export * from './selectors';
 export { getState, subscribe, usePlanStore } from './store';
-export type { MeDoFormRequest, PlanListener, PlanState } from './store';
+export type { MeDoFormRequest, PlanListener, PlanState, Toast, ToastTone } from './store';
 export { dismissToast, toast, toastLifetimeMs } from './toasts';
-export type { Toast, ToastTone } from './toasts';
 export type * from '../core/plan-types';
