@@ -114,3 +114,19 @@ describe('the bottom tabs and the More sheet', () => {
     expect(getState().checkInFor).toBe('all');
   });
 });
+
+describe('a page still to come', () => {
+  it.each<[Route, string]>([
+    [{ name: 'map' }, 'How it connects'],
+    [{ name: 'goal', id: 'sg-fund' }, 'Goal'],
+    [{ name: 'settings' }, 'Settings'],
+  ])('on %j is titled once, in the top bar', (route, title) => {
+    act(() => {
+      navigate(route);
+    });
+    const main = screen.getByRole('main');
+    expect(within(main).getByText('This screen is not built yet.')).toBeDefined();
+    expect(within(main).queryByText(title)).toBeNull();
+    expect(within(topBar()).getByText(title)).toBeDefined();
+  });
+});
