@@ -1,6 +1,6 @@
 // Fellowmere: the built-in goal library, offered goal by goal to add to the plan. Goals other
 // people offer live on the hosted service and do not appear in this build.
-import { useId, useMemo, useState } from 'react';
+import { useEffect, useMemo, useRef, useState } from 'react';
 import { call } from '../../core';
 import type { LibraryGoal } from '../../core/goals-types';
 import {
@@ -33,20 +33,22 @@ function libraryOffers(): readonly Offer[] {
 
 type Filter = 'all' | ScorecardId;
 
-function addToPlan(goal: LibraryGoal, scorecardName: string): void {
+// Answers whether the goal is now in the plan.
+function addToPlan(goal: LibraryGoal, scorecardName: string): boolean {
   const draft = call('goals.libraryDraft', { id: goal.id });
   if (!draft.ok) {
     toast(`This goal could not be added: ${draft.error}`);
-    return;
+    return false;
   }
   const added = addGoalFromDraft(draft.value);
   if (!added.ok) {
     toast(`This goal could not be added: ${added.error}`);
-    return;
+    return false;
   }
   const later =
     added.value.state === 'later' ? ', under Later (the six active goals are full)' : '';
   toast(`Added to ${scorecardName}${later}`, 'good');
+  return true;
 }
 
 function OfferCard({
@@ -61,27 +63,37 @@ function OfferCard({
   readonly grouped: boolean;
 }) {
   const { goal } = offer;
-  const nameId = useId();
   const Name = grouped ? 'h4' : 'h3';
+  // The button goes once the goal is in the plan; the card's new state takes its focus, so a
+  // keyboard or a screen reader stays on this card instead of falling back to the page.
+  const stateRef = useRef<HTMLSpanElement>(null);
+  const focusState = useRef(false);
+  useEffect(() => {
+    if (!focusState.current || stateRef.current === null) return;
+    focusState.current = false;
+    stateRef.current.focus();
+  });
   return (
     <li className="offer-card" data-scorecard={goal.scorecardId}>
       <div className="chips">
         {offer.target !== '' && <span className="chip chip-target">{offer.target}</span>}
         <span className="chip">{goal.area}</span>
       </div>
-      <Name id={nameId}>{goal.name}</Name>
+      <Name>{goal.name}</Name>
       <p>{goal.want}</p>
       <div className="offer-foot">
         <span className="muted">From the Tovrika library</span>
         {inPlan ? (
-          <span className="chip chip-done">In my plan</span>
+          <span ref={stateRef} className="chip chip-done" tabIndex={-1}>
+            In my plan
+          </span>
         ) : (
           <button
             type="button"
             className="btn btn-small"
-            aria-describedby={nameId}
+            aria-label={`Add to my plan: ${goal.name}`}
             onClick={() => {
-              addToPlan(goal, scorecardName);
+              focusState.current = addToPlan(goal, scorecardName);
             }}
           >
             Add to my plan
