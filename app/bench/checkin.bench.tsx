@@ -4,7 +4,7 @@ import { act, cleanup, fireEvent, render, screen, within } from '@testing-librar
 import { bench, describe } from 'vitest';
 import { call } from '../core';
 import { CheckInDialog } from '../goals/checkin';
-import { Home } from '../overview';
+import { Home } from '../pages/home';
 import { replaceData } from '../plan';
 import type { Plan } from '../plan';
 import { largePlan } from './large-plan';

@@ -4,7 +4,7 @@
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { bench, describe } from 'vitest';
 import { call } from '../core';
-import { Home } from '../overview';
+import { Home } from '../pages/home';
 import { checkIn, replaceData } from '../plan';
 import type { Plan } from '../plan';
 import { largePlan } from './large-plan';

@@ -14,7 +14,7 @@ import type {
   Plan,
   PointsEntry,
   ScorecardId,
-} from '../plan/types';
+} from '../core/plan-types';
 
 export const largePlanSeed = 20261012;
 export const largePlanDays = 3 * 365;

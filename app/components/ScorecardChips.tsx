@@ -1,5 +1,5 @@
 import { selectEffectiveScorecards, usePlanStore } from '../plan';
-import type { ScorecardId } from '../plan/types';
+import type { ScorecardId } from '../core/plan-types';
 import './controls.css';
 
 export interface ScorecardChipsProps {

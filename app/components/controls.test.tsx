@@ -2,7 +2,7 @@ import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { startFresh, toast } from '../plan';
-import type { ScorecardId } from '../plan/types';
+import type { ScorecardId } from '../core/plan-types';
 import { AgreeScale } from './AgreeScale';
 import { CheckBox } from './CheckBox';
 import { ConfirmTwiceButton } from './ConfirmTwiceButton';

@@ -20,3 +20,5 @@ export type { StepDotsProps } from './StepDots';
 export { Stepper } from './Stepper';
 export type { StepperProps } from './Stepper';
 export { Toasts } from './Toasts';
+export { GroupMark, ProductMark } from './Mark';
+export { narrowQuery, useNarrow } from './useNarrow';

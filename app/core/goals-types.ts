@@ -1,6 +1,6 @@
 // The shapes in which the goal library and its topics cross the door.
 
-import type { GoalDraft, ScorecardId } from '../plan/types';
+import type { GoalDraft, ScorecardId } from './plan-types';
 
 // A ready-made goal: a goal draft with its own id and topic tags, never linked itself.
 export interface LibraryGoal extends Omit<GoalDraft, 'libraryId' | 'communityId'> {

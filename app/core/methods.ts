@@ -1,8 +1,8 @@
 // The typed map of the core's methods: the name a caller passes, the arguments it must send
 // and the value a successful answer carries. A method joins the page by getting a row here.
 
-import type { EffectiveScorecard, Plan, PlanFacts, PlanField } from '../plan/types';
-import type { GoalDraft, PointsEntry, ScorecardId } from '../plan/types';
+import type { DateString, EffectiveScorecard, Plan, PlanFacts, PlanField } from './plan-types';
+import type { GoalDraft, PointsEntry, ScorecardId } from './plan-types';
 import type { LibraryGoal, ReadSentenceArgs, Topic, TopicTag, TopicTagsArgs } from './goals-types';
 import type {
   Balance,
@@ -21,8 +21,7 @@ import type {
 } from './scoring-types';
 import type { CheckInChoice, CheckInView } from './views-types';
 
-// A calendar day as text, "YYYY-MM-DD".
-export type DateString = string;
+export type { DateString };
 
 export type NoArgs = Record<string, never>;
 

@@ -1,7 +1,7 @@
 // The shapes in which scores, views, pace and Home's one answer cross the door. A missing
 // score is null, never 0.
 
-import type { DateString, DraftMeasure, MeasureKind, Rhythm, ScorecardId } from '../plan/types';
+import type { DateString, DraftMeasure, MeasureKind, Rhythm, ScorecardId } from './plan-types';
 
 export type LevelName = 'great' | 'good' | 'soso' | 'slipping' | 'off';
 export type Trend = 'up' | 'down' | 'level';

@@ -1,6 +1,5 @@
 // Answers the core gives a screen or dialog to draw whole, in one crossing.
-import type { MeasureKind } from '../plan/types';
-import type { DateString } from './methods';
+import type { DateString, MeasureKind } from './plan-types';
 
 // What the check-in dialog has chosen to list, and for which day.
 export interface CheckInChoice {

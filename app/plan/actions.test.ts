@@ -21,7 +21,7 @@ import {
 import { replaceData } from './dispatch';
 import { navigate } from './screen';
 import { getState } from './store';
-import type { DraftMeasure, GoalDraft, Plan, PlanField, Proposal } from './types';
+import type { DraftMeasure, GoalDraft, Plan, PlanField, Proposal } from '../core/plan-types';
 
 const walking: DraftMeasure = {
   kind: 'howOften',

@@ -30,7 +30,7 @@ import type {
   ScorecardId,
   ScorecardSetup,
   Settings,
-} from './types';
+} from '../core/plan-types';
 
 // Every action the core's plan session runs, by name; a test holds the list equal to the core's.
 export const planActionNames = [

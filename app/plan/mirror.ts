@@ -2,7 +2,7 @@
 // screen can change it behind the core's back, and it is rebuilt field by field so that
 // screens and the storage layer can tell what changed by identity alone.
 import type { DispatchAnswer, ListSplice } from '../core/methods';
-import { optionalPlanFields, type Plan } from './types';
+import { optionalPlanFields, type Plan } from '../core/plan-types';
 
 // Freezes a JSON value and everything in it. Values handed out by the core are fresh from
 // JSON.parse, so nothing else holds them yet.

@@ -4,7 +4,7 @@
 import { call } from '../core';
 import { deepFreeze } from './mirror';
 import { getState, subscribe, type PlanState } from './store';
-import type { EffectiveScorecard, Plan, ScorecardId } from './types';
+import type { EffectiveScorecard, Plan, ScorecardId } from '../core/plan-types';
 
 export function selectPlan(state: PlanState = getState()): Plan {
   return state.data;
@@ -84,4 +84,16 @@ export function selectPointsTotal(state: PlanState = getState()): number {
     totals.set(entries, total);
   }
   return total;
+}
+
+const scorecardIds: ReadonlySet<string> = new Set<ScorecardId>([
+  'healthy',
+  'people',
+  'money',
+  'better',
+]);
+
+// Whether an id read from an address names one of the four scorecards.
+export function isScorecardId(id: string | undefined): id is ScorecardId {
+  return id !== undefined && scorecardIds.has(id);
 }

@@ -6,13 +6,21 @@ import { createStore, type StoreApi } from 'zustand/vanilla';
 import { call } from '../core';
 import { deepFreeze } from './mirror';
 import type { Route } from './route';
-import type { Toast } from './toasts';
-import type { MeDo, Plan } from './types';
+import type { MeDo, Plan } from '../core/plan-types';
 
 // What the Me Do form is opened with: an id to edit that Me Do, and values to start from.
 export interface MeDoFormRequest {
   readonly id?: string;
   readonly prefill?: Readonly<Partial<Omit<MeDo, 'id' | 'createdAt'>>>;
+}
+
+// A short message on screen; toasts.ts shows them and takes them away.
+export type ToastTone = 'plain' | 'good';
+
+export interface Toast {
+  readonly id: string;
+  readonly text: string;
+  readonly tone: ToastTone;
 }
 
 export interface PlanState {

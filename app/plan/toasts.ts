@@ -1,14 +1,6 @@
 // Short messages on screen. Each goes by itself after a while; the timer is the store's only
 // deferred work.
-import { getState, setState } from './store';
-
-export type ToastTone = 'plain' | 'good';
-
-export interface Toast {
-  readonly id: string;
-  readonly text: string;
-  readonly tone: ToastTone;
-}
+import { getState, setState, type ToastTone } from './store';
 
 export const toastLifetimeMs = 3800;
 

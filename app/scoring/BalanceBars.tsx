@@ -1,5 +1,5 @@
 // The four scorecards side by side, so a tilt between them shows at a glance.
-import type { ScorecardId } from '../plan/types';
+import type { ScorecardId } from '../core/plan-types';
 import { levelOf, scoreText } from './words';
 import './visuals.css';
 

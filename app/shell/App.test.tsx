@@ -267,12 +267,27 @@ describe('the goal library page', () => {
     const offered = free[extra];
     if (offered === undefined) throw new Error('The library ran out of Healthy Me goals');
     const card = cardOf(offered.name);
-    fireEvent.click(within(card).getByRole('button', { name: 'Add to my plan' }));
+    fireEvent.click(within(card).getByRole('button', { name: `Add to my plan: ${offered.name}` }));
     const added = getState().data.goals.find((g) => g.libraryId === offered.id);
     expect(added?.state).toBe(state);
     expect(added?.name).toBe(offered.name);
     expect(getState().toasts.map((t) => [t.text, t.tone])).toEqual([[toast, 'good']]);
-    expect(within(cardOf(offered.name)).getByText('In my plan')).toBeDefined();
+    // The button is gone; its card's new state holds the focus instead of the page's body.
+    const inPlan = within(cardOf(offered.name)).getByText('In my plan');
+    expect(document.activeElement).toBe(inPlan);
+  });
+
+  it('names on each add button the goal it adds, under the same visible words', async () => {
+    await show('#community');
+    const linked = new Set(getState().data.goals.map((g) => g.libraryId));
+    const offered = library().filter((g) => !linked.has(g.id));
+    expect(screen.getAllByRole('button', { name: /^Add to my plan/ })).toHaveLength(offered.length);
+    for (const goal of offered) {
+      const button = within(cardOf(goal.name)).getByRole('button', {
+        name: `Add to my plan: ${goal.name}`,
+      });
+      expect(button.textContent).toBe('Add to my plan');
+    }
   });
 
   it('shows one scorecard without group headings when a filter is chosen', async () => {

@@ -6,7 +6,7 @@ import { usePlanStore } from '../plan';
 import { MoreSheet, Tabs, TopBar } from './Narrow';
 import { PageArea, SkipLink } from './parts';
 import { Rail } from './Rail';
-import { useNarrow } from './useNarrow';
+import { useNarrow } from '../components';
 import './shell.css';
 
 export function Frame() {

@@ -13,7 +13,7 @@ import { resetStorageLayer } from '../storage/state';
 import { startUp } from '../storage/startup';
 import { installStorageDouble } from '../storage/testing';
 import { App } from './App';
-import { narrowQuery } from './useNarrow';
+import { narrowQuery } from '../components';
 
 // A window below 900 pixels, as far as the page can tell.
 function narrowWindow(): void {
@@ -112,5 +112,21 @@ describe('the bottom tabs and the More sheet', () => {
     expect(more.getAttribute('aria-current')).toBe('page');
     fireEvent.click(within(tabs).getByRole('button', { name: 'Check in' }));
     expect(getState().checkInFor).toBe('all');
+  });
+});
+
+describe('a page still to come', () => {
+  it.each<[Route, string]>([
+    [{ name: 'map' }, 'How it connects'],
+    [{ name: 'goal', id: 'sg-fund' }, 'Goal'],
+    [{ name: 'settings' }, 'Settings'],
+  ])('on %j is titled once, in the top bar', (route, title) => {
+    act(() => {
+      navigate(route);
+    });
+    const main = screen.getByRole('main');
+    expect(within(main).getByText('This screen is not built yet.')).toBeDefined();
+    expect(within(main).queryByText(title)).toBeNull();
+    expect(within(topBar()).getByText(title)).toBeDefined();
   });
 });

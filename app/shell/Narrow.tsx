@@ -1,7 +1,7 @@
 // The narrow layout's bars: the top bar with the way back, the page's title and the Ostrel
 // button, and the bottom tabs with the check-in in the middle and the rest under "More".
 import { ChevronLeft, CirclePlus, Ellipsis, Inbox } from 'lucide-react';
-import { Dialog } from '../components';
+import { Dialog, ProductMark } from '../components';
 import {
   addressOf,
   navigate,
@@ -10,8 +10,7 @@ import {
   usePlanStore,
   type PageName,
 } from '../plan';
-import { ProductMark } from './Mark';
-import { homeEntry, isCurrent, meDosEntry, moreSheet, plansEntry } from './nav';
+import { isCurrent, moreSheet, phoneTabs } from './nav';
 import { backTarget, fixedTitles, topBarTitle } from './pages';
 import { NavButton, useWaitingCount, WaitingBadge } from './parts';
 
@@ -75,10 +74,15 @@ export function Tabs(props: {
     navigate(target);
   };
   const moreCurrent = moreSheet.some((entry) => isCurrent(entry, page));
+  // The check-in stands in the middle of the bar, counting "More" at its end.
+  const middle = Math.floor((phoneTabs.length + 1) / 2);
+  const beforeCheckIn = phoneTabs.slice(0, middle);
+  const afterCheckIn = phoneTabs.slice(middle);
   return (
     <nav className="tabs" aria-label="Main">
-      <NavButton entry={homeEntry} page={page} onChoose={choose} />
-      <NavButton entry={plansEntry} page={page} onChoose={choose} />
+      {beforeCheckIn.map((entry) => (
+        <NavButton key={entry.page} entry={entry} page={page} onChoose={choose} />
+      ))}
       <button
         type="button"
         className="tabs-check-in"
@@ -89,7 +93,9 @@ export function Tabs(props: {
         <CirclePlus size={30} aria-hidden />
         <span className="nav-label">Check in</span>
       </button>
-      <NavButton entry={meDosEntry} page={page} onChoose={choose} />
+      {afterCheckIn.map((entry) => (
+        <NavButton key={entry.page} entry={entry} page={page} onChoose={choose} />
+      ))}
       <button
         type="button"
         className={`nav-entry${moreCurrent || props.moreOpen ? ' is-current' : ''}`}

@@ -2,8 +2,7 @@
 // foot, whose plan this is.
 import { CirclePlus } from 'lucide-react';
 import { navigate, openCheckIn, usePlanStore, type PageName } from '../plan';
-import { ScorecardStripe } from '../components';
-import { ProductMark } from './Mark';
+import { ProductMark, ScorecardStripe } from '../components';
 import { railMain, railSecond } from './nav';
 import { NavButton, usePointsWords, useWaitingCount, WaitingBadge } from './parts';
 

@@ -1,19 +1,7 @@
-// The navigation lists: each entry's label, the page it opens and the other pages under
-// which it still reads as the current one.
-import {
-  ChartColumn,
-  Compass,
-  House,
-  Inbox,
-  Library,
-  ListChecks,
-  NotebookPen,
-  Settings,
-  Sparkles,
-  Target,
-  Waypoints,
-  type LucideIcon,
-} from 'lucide-react';
+// The navigation lists, read from the pages' own places in them: each entry's label, the page
+// it opens and the other pages under which it still reads as the current one.
+import type { LucideIcon } from 'lucide-react';
+import { pageList, type NavPlace, type Page } from '../pages';
 import type { PageName } from '../plan';
 
 export interface NavEntry {
@@ -24,55 +12,40 @@ export interface NavEntry {
   readonly icon: LucideIcon | null;
 }
 
-const entry = (
-  label: string,
-  page: PageName,
-  icon: LucideIcon | null,
-  also: readonly PageName[] = [],
-): NavEntry => ({ label, page, icon, also });
+type Place = NavPlace['rail'] | NavPlace['phone'];
 
-export const homeEntry = entry('Home', 'home', House);
-export const plansEntry = entry('Tovrika', 'plans', Target, ['scorecard', 'goal', 'newGoal']);
-const mapEntry = entry('How it connects', 'map', Waypoints);
-export const meDosEntry = entry('Me Dos', 'medos', ListChecks);
-const notesEntry = entry('Me Notes', 'notes', NotebookPen);
-const motivationEntry = entry('Motivation', 'motivation', Sparkles);
-const reportsEntry = entry('Reports', 'trends', ChartColumn, ['review']);
-export const approvalsEntry = entry('Ostrel', 'approvals', Inbox);
-const grovikaEntry = entry('Grovika', 'grovika', null);
-const communityEntry = entry('Fellowmere', 'community', Library);
-const startEntry = entry('Getting Started', 'start', Compass);
-const settingsEntry = entry('Settings', 'settings', Settings, ['download']);
+// The entries of one list in their order. Two pages claiming one place would leave their order
+// to chance, so that is refused.
+export function navList(
+  pages: readonly Page[],
+  placeIn: (nav: NavPlace) => Place,
+  list: Place['list'],
+): readonly NavEntry[] {
+  const placed = pages.flatMap((page) => {
+    if (page.nav === undefined) return [];
+    const place = placeIn(page.nav);
+    if (place.list !== list) return [];
+    const entry: NavEntry = {
+      label: page.title,
+      page: page.name,
+      icon: page.nav.icon,
+      also: page.nav.also ?? [],
+    };
+    return [{ at: place.at, entry }];
+  });
+  placed.sort((a, b) => a.at - b.at);
+  placed.forEach(({ at, entry }, index) => {
+    if (index > 0 && placed[index - 1]?.at === at) {
+      throw new Error(`Two pages stand at place ${at} of the ${list} list (${entry.page}).`);
+    }
+  });
+  return placed.map(({ entry }) => entry);
+}
 
-export const railMain: readonly NavEntry[] = [
-  homeEntry,
-  plansEntry,
-  mapEntry,
-  meDosEntry,
-  notesEntry,
-  motivationEntry,
-  reportsEntry,
-];
-
-export const railSecond: readonly NavEntry[] = [
-  approvalsEntry,
-  grovikaEntry,
-  communityEntry,
-  startEntry,
-  settingsEntry,
-];
-
-export const moreSheet: readonly NavEntry[] = [
-  notesEntry,
-  motivationEntry,
-  reportsEntry,
-  mapEntry,
-  approvalsEntry,
-  grovikaEntry,
-  communityEntry,
-  startEntry,
-  settingsEntry,
-];
+export const railMain = navList(pageList, (nav) => nav.rail, 'main');
+export const railSecond = navList(pageList, (nav) => nav.rail, 'second');
+export const phoneTabs = navList(pageList, (nav) => nav.phone, 'tabs');
+export const moreSheet = navList(pageList, (nav) => nav.phone, 'more');
 
 export function isCurrent(item: NavEntry, page: PageName): boolean {
   return item.page === page || item.also.includes(page);

@@ -6,7 +6,7 @@ import { addressOf, usePlanStore, type PageName } from '../plan';
 import { countWords } from '../scoring';
 import { ExamplePlanNotice, StorageNotices } from '../storage';
 import { FailureBoundary } from './Failure';
-import { GroupMark } from './Mark';
+import { GroupMark } from '../components';
 import { isCurrent, type NavEntry } from './nav';
 import { pages } from './registry';
 import { shownPage } from './pages';

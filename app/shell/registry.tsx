@@ -1,42 +1,11 @@
-// Which screen draws each page. A page whose own screen is still to come shows its title; its
-// entry here is the one line to change when the screen lands.
-import type { ComponentType } from 'react';
-import { Home } from '../overview';
-import type { PageName, Route } from '../plan';
-import { fixedTitles } from './pages';
-import { Community } from './pages/Community';
-import { GoalPage } from './pages/GoalPage';
-import { GrovikaGroup, GrovikaList } from './pages/Grovika';
-import { NotBuilt } from './pages/NotBuilt';
+// Which screen draws each page, as the pages define it. Kept as a table of its own so that the
+// frame's tests can put a failing screen in a page's place.
+import type { PageComponent } from '../pages';
+import { pageList } from '../pages';
+import type { PageName } from '../plan';
 
-export interface PageProps {
-  readonly route: Route;
-}
+export type { PageComponent, PageProps } from '../pages';
 
-export type PageComponent = ComponentType<PageProps>;
-
-function notBuilt(name: PageName): PageComponent {
-  const Page = () => <NotBuilt title={fixedTitles[name]} />;
-  Page.displayName = `NotBuilt(${name})`;
-  return Page;
-}
-
-export const pages: Readonly<Record<PageName, PageComponent>> = {
-  home: Home,
-  start: notBuilt('start'),
-  plans: notBuilt('plans'),
-  scorecard: notBuilt('scorecard'),
-  goal: ({ route }) => <GoalPage id={route.id} />,
-  newGoal: notBuilt('newGoal'),
-  medos: notBuilt('medos'),
-  notes: notBuilt('notes'),
-  motivation: notBuilt('motivation'),
-  review: notBuilt('review'),
-  approvals: notBuilt('approvals'),
-  trends: notBuilt('trends'),
-  map: notBuilt('map'),
-  community: Community,
-  grovika: ({ route }) => (route.id === undefined ? <GrovikaList /> : <GrovikaGroup />),
-  download: notBuilt('download'),
-  settings: notBuilt('settings'),
-};
+export const pages = Object.fromEntries(
+  pageList.map((page) => [page.name, page.component]),
+) as Readonly<Record<PageName, PageComponent>>;

@@ -1,7 +1,7 @@
 import { act, render } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { setScorecard, setSettings, startFresh } from '../plan';
-import type { Theme } from '../plan/types';
+import type { Theme } from '../core/plan-types';
 import { useScorecardColours } from './useScorecardColours';
 import { useThemeAttribute } from './useThemeAttribute';
 

@@ -2,7 +2,7 @@
 // "system" the attribute is left as the page had it (a host may have set it before start);
 // when someone else changes it later, that becomes the system value, and a fixed setting
 // puts its own value straight back.
-import type { Theme } from '../plan/types';
+import type { Theme } from '../core/plan-types';
 
 export interface ThemeAttribute {
   apply(theme: Theme): void;

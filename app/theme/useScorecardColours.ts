@@ -1,6 +1,6 @@
 import { useLayoutEffect } from 'react';
 import { selectEffectiveScorecards, usePlanStore } from '../plan';
-import type { EffectiveScorecard, Hue, ScorecardId } from '../plan/types';
+import type { EffectiveScorecard, Hue, ScorecardId } from '../core/plan-types';
 
 // The hue each scorecard has in the style sheet itself (its --sc-{id} defaults).
 const styleSheetHue: Readonly<Record<ScorecardId, Hue>> = {

@@ -144,6 +144,60 @@ test('a new plan opens on the welcome tile, first in the main column', async ({ 
   expect(await homeViolations(page)).toEqual([]);
 });
 
+// How many lines an element's own words take on screen.
+function linesOf(page: Page, selector: string): Promise<number[]> {
+  return page.locator(selector).evaluateAll((elements) =>
+    elements.map((element) => {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      return new Set(Array.from(range.getClientRects(), (rect) => Math.round(rect.top))).size;
+    }),
+  );
+}
+
+for (const { name, width } of [
+  { name: 'wide', width: 1280 },
+  { name: 'mid', width: 1000 },
+  { name: 'phone', width: 420 },
+]) {
+  test(`"Check in" keeps to one line beside a long label, ${name}`, async ({ page }) => {
+    await page.setViewportSize({ width, height: 900 });
+    await page.goto('index.html#home');
+    await page.waitForFunction(() => window.__TOVRIKA_STORE__ !== undefined);
+    const long = 'Calls I made to family and the old friends who live far away from here';
+    const plan = examplePlan as { measures: { id: string; label: string }[] };
+    await page.evaluate(
+      (plan) => {
+        (window.__TOVRIKA_STORE__ as StoreHandle).actions.replaceAll(plan);
+      },
+      {
+        ...plan,
+        measures: plan.measures.map((m) => (m.id === 'sm-family-0' ? { ...m, label: long } : m)),
+      },
+    );
+    const button = page.getByRole('button', { name: `Check in: ${long}` });
+    await expect(button).toBeVisible();
+    const lines = await linesOf(page, '.home-due .btn');
+    expect(lines.length).toBeGreaterThan(0);
+    expect(lines).toEqual(lines.map(() => 1));
+    // The long label gives way, and the button stays inside its row.
+    const row = await page.locator('.home-due', { has: button }).boundingBox();
+    const box = await button.boundingBox();
+    expect(box && row && box.x + box.width <= row.x + row.width + 0.5).toBe(true);
+    if (name === 'phone') {
+      // The count beside "Check in now" keeps a space from the words.
+      const gap = await page.locator('.home-phone-checkin .home-tile-title').evaluate((title) => {
+        const words = document.createRange();
+        words.selectNodeContents(title.firstChild ?? title);
+        const count = title.querySelector('.home-count');
+        if (count === null) return -1;
+        return count.getBoundingClientRect().left - words.getBoundingClientRect().right;
+      });
+      expect(gap).toBeGreaterThanOrEqual(6);
+    }
+  });
+}
+
 async function pointsShown(page: Page): Promise<number> {
   const text = await page.getByRole('region', { name: 'Profile' }).innerText();
   const found = /([\d,]+) points/.exec(text);

@@ -147,3 +147,29 @@ for (const colorScheme of ['light', 'dark'] as const) {
     await expect(opener).toBeFocused();
   });
 }
+
+test('the small scorecard names beside the check-in headings are readable in the dark scheme', async ({
+  page,
+}) => {
+  await page.emulateMedia({ colorScheme: 'dark', reducedMotion: 'reduce' });
+  // The example plan: many goals due, each heading with its scorecard's name beside it.
+  await page.addInitScript(() => {
+    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = { today: '2025-03-04' };
+  });
+  await page.goto('index.html');
+  await page
+    .getByRole('navigation', { name: 'Main' })
+    .getByRole('button', { name: 'Check in', exact: true })
+    .click();
+  const names = page.getByRole('dialog').locator('.checkin-group-card');
+  await expect(names.first()).toBeVisible();
+  await page.evaluate(axeSource);
+  const faults = await page.evaluate(async () => {
+    const axe = (window as unknown as { axe: typeof import('axe-core') }).axe;
+    const results = await axe.run('[role="dialog"]', {
+      runOnly: { type: 'rule', values: ['color-contrast'] },
+    });
+    return results.violations.flatMap((v) => v.nodes.map((node) => node.target.join(' ')));
+  });
+  expect(faults).toEqual([]);
+});

@@ -1,0 +1,9 @@
+import { Inbox } from 'lucide-react';
+import { definePage } from '../definePage';
+
+export const approvals = definePage({
+  name: 'approvals',
+  title: 'Ostrel',
+  back: null,
+  nav: { icon: Inbox, rail: { list: 'second', at: 0 }, phone: { list: 'more', at: 4 } },
+});

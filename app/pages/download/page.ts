@@ -1,0 +1,7 @@
+import { definePage } from '../definePage';
+
+export const download = definePage({
+  name: 'download',
+  title: 'Get Tovrika',
+  back: 'settings',
+});

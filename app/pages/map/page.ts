@@ -1,0 +1,9 @@
+import { Waypoints } from 'lucide-react';
+import { definePage } from '../definePage';
+
+export const map = definePage({
+  name: 'map',
+  title: 'How it connects',
+  back: 'home',
+  nav: { icon: Waypoints, rail: { list: 'main', at: 2 }, phone: { list: 'more', at: 3 } },
+});

@@ -1,0 +1,9 @@
+import { ListChecks } from 'lucide-react';
+import { definePage } from '../definePage';
+
+export const medos = definePage({
+  name: 'medos',
+  title: 'Me Dos',
+  back: null,
+  nav: { icon: ListChecks, rail: { list: 'main', at: 3 }, phone: { list: 'tabs', at: 2 } },
+});

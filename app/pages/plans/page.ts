@@ -1,0 +1,14 @@
+import { Target } from 'lucide-react';
+import { definePage } from '../definePage';
+
+export const plans = definePage({
+  name: 'plans',
+  title: 'Tovrika',
+  back: null,
+  nav: {
+    icon: Target,
+    rail: { list: 'main', at: 1 },
+    phone: { list: 'tabs', at: 1 },
+    also: ['scorecard', 'goal', 'newGoal'],
+  },
+});
