@@ -76,24 +76,20 @@ export function selectScorecard(
 
 const totals = new WeakMap<Plan['points'], number>();
 
+// The core adds the points up, once for each list of entries; a state other than the store's
+// own is handed to the core whole.
 export function selectPointsTotal(state: PlanState = getState()): number {
   const entries = state.data.points;
   let total = totals.get(entries);
   if (total === undefined) {
-    total = entries.reduce((sum, entry) => sum + entry.amount, 0);
+    const answer = call('plan.facts', state.data === getState().data ? {} : { plan: state.data });
+    total = answer.ok ? answer.value.pointsTotal : 0;
     totals.set(entries, total);
   }
   return total;
 }
 
-const scorecardIds: ReadonlySet<string> = new Set<ScorecardId>([
-  'healthy',
-  'people',
-  'money',
-  'better',
-]);
-
-// Whether an id read from an address names one of the four scorecards.
+// Whether an id read from an address names one of the four scorecards the core knows.
 export function isScorecardId(id: string | undefined): id is ScorecardId {
-  return id !== undefined && scorecardIds.has(id);
+  return id !== undefined && selectEffectiveScorecards().some((scorecard) => scorecard.id === id);
 }

@@ -1,8 +1,7 @@
 // Pieces both layouts share: the skip link, a navigation entry, the page area with its
 // notices, and the counts the entries show.
 import type { ReactNode } from 'react';
-import { call } from '../core';
-import { addressOf, usePlanStore, type PageName } from '../plan';
+import { addressOf, selectPointsTotal, usePlanStore, type PageName } from '../plan';
 import { countWords } from '../scoring';
 import { ExamplePlanNotice, StorageNotices } from '../storage';
 import { FailureBoundary } from './Failure';
@@ -87,19 +86,7 @@ export function PageArea() {
   );
 }
 
-// "1 point", "1,250 points": worked out once for each list of points entries.
-const pointsWords = new WeakMap<object, string>();
-
+// "1 point", "1,250 points".
 export function usePointsWords(): string {
-  return usePlanStore((state) => {
-    const entries = state.data.points;
-    let words = pointsWords.get(entries);
-    if (words === undefined) {
-      const total = call('scoring.pointsTotal', {});
-      const n = total.ok ? total.value : 0;
-      words = countWords(n, 'point');
-      pointsWords.set(entries, words);
-    }
-    return words;
-  });
+  return usePlanStore((state) => countWords(selectPointsTotal(state), 'point'));
 }
