@@ -103,7 +103,7 @@ TEST_F(MeasureActions, RemovingACheckInTwiceTakesBackOnePoint) {
 }
 
 TEST_F(MeasureActions, RemoveMeasureTakesItsCheckInsAndTheChoicesThatWouldSetItsTarget) {
-  std::string goal = addGoal("healthy");
+  std::string goal = addGoal("healthy", {{"startDate", "2025-03-03"}});
   std::string m = measureOf(goal);
   std::string kept = act("addMeasure", {{"goalId", goal}, {"fields", measureDraft("Steps")}})["id"];
   act("checkIn", {{"measureId", m}, {"value", 1}});

@@ -87,7 +87,7 @@ TEST_F(FixedClock, NewPlanIsEmptyAndWritesItsDefaults) {
   EXPECT_EQ(written["schema"], 1);
   EXPECT_EQ(written["isSample"], false);
   EXPECT_FALSE(written.contains("scorecards"));
-  EXPECT_FALSE(written.contains("goalLines"));
+  EXPECT_EQ(written["goalLines"], Json::object());
   EXPECT_EQ(written["settings"]["theme"], "system");
   EXPECT_EQ(written["updatedAt"], written["profile"]["createdAt"]);
 }

@@ -145,6 +145,7 @@ TEST(HomeAnswer, NamesTheLongestStreakFirstInOrderAndTheWordsHomeShows) {
   plan.proposals = {waiting, dismissed, waiting};
 
   plan.goals[1].name = "Call Mom";
+  plan.checkIns.push_back(checkIn("ma", kToday, 1));  // a streak of one day, today
   plan.points.push_back({});
   plan.points.back().amount = 1;
 
@@ -152,7 +153,7 @@ TEST(HomeAnswer, NamesTheLongestStreakFirstInOrderAndTheWordsHomeShows) {
   cache.sync(plan, kToday);
   const Json home = homeJson(cache, plan, {});
   EXPECT_EQ(home["streakGoal"], (Json{{"id", "b"}, {"weeks", 2}}));
-  // A check-in on Mar 4 only: a one-day streak, then the goal with the longest run.
+  // The day streak, then the goal with the longest run.
   EXPECT_EQ(home["dayStreakWords"], "You have checked in 1 day in a row.");
   EXPECT_EQ(home["streakWords"],
             "You have checked in 1 day in a row. Call Mom has been Good or better for 2 weeks in "

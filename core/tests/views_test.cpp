@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "api/door.h"
-#include "plan/plan.h"
 
 namespace tovrika::api {
 namespace {
@@ -17,14 +17,18 @@ Json answerOf(std::string_view method, const Json& args) {
 // Noon UTC, so the day is the same in every zone the tests run in.
 constexpr double kMarch4Noon = 1741089600000.0;
 
-Json planWith(const std::function<void(plan::Plan&)>& change) {
-  plan::Plan made = plan::newPlan();
-  made.updatedAt = kMarch4Noon;
-  change(made);
-  return plan::toJson(made);
+// The example plan (Jordan: twelve goals, four journal entries), changed for a row.
+Json examplePlan(const std::function<void(Json&)>& change) {
+  Json plan = answerOf("goals.examplePlan", {{"today", "2025-03-04"}})["value"];
+  plan["isSample"] = false;
+  plan["updatedAt"] = kMarch4Noon;
+  change(plan);
+  return plan;
 }
 
 TEST(PlanSummary, WhoseItIsHowMuchItHoldsAndWhenItChanged) {
+  Json fresh = answerOf("plan.new", Json::object())["value"];
+  fresh["updatedAt"] = kMarch4Noon;
   struct Row {
     int line;
     Json plan;
@@ -32,25 +36,34 @@ TEST(PlanSummary, WhoseItIsHowMuchItHoldsAndWhenItChanged) {
   };
   const Row rows[] = {
       {__LINE__,
-       planWith([](plan::Plan&) {}),
+       fresh,
        {{"nameLine", "Nothing in it yet"},
         {"counts", "0 goals, 0 check-ins, 0 journal entries"},
         {"lastChanged", "Last changed March 4, 2025"},
         {"nothing", true}}},
       {__LINE__,
-       planWith([](plan::Plan& p) {
-         p.profile.name = "  Dana ";
-         p.journal.resize(1);
-         p.checkIns.resize(1204);
+       examplePlan([](Json& p) {
+         p["profile"]["name"] = "  Dana ";
+         p["journal"] = Json::array({p["journal"][0]});
+         Json first = p["checkIns"][0];
+         p["checkIns"] = Json::array();
+         for (int i = 0; i < 1204; ++i) {
+           first["id"] = "c" + std::to_string(i);
+           p["checkIns"].push_back(first);
+         }
        }),
        {{"nameLine", "Dana"},
-        {"counts", "0 goals, 1,204 check-ins, 1 journal entry"},
+        {"counts", "12 goals, 1,204 check-ins, 1 journal entry"},
         {"lastChanged", "Last changed March 4, 2025"},
         {"nothing", false}}},
       {__LINE__,
-       planWith([](plan::Plan& p) { p.goals.resize(1); }),
+       examplePlan([](Json& p) {
+         p["profile"]["name"] = "";
+         p["goals"] = Json::array({p["goals"][0]});
+         p["journal"] = Json::array();
+       }),
        {{"nameLine", "No name yet"},
-        {"counts", "1 goal, 0 check-ins, 0 journal entries"},
+        {"counts", "1 goal, 402 check-ins, 0 journal entries"},
         {"lastChanged", "Last changed March 4, 2025"},
         {"nothing", false}}},
   };
