@@ -10,6 +10,7 @@
 #include "plan/check.h"
 #include "plan/records.h"
 #include "plan/session.h"
+#include "support/json_depth.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case 1: {
+      // The door refuses deeper text before parsing it; the checker is held to the same.
+      if (tovrika::json_depth::deeperThan(input)) break;
       auto value = nlohmann::json::parse(input, nullptr, false);
       if (!value.is_discarded() && !tovrika::plan::checkPlan(value)) {
         // Whatever the checker accepts, the core writes back so that the checker accepts it
