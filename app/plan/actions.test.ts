@@ -58,7 +58,7 @@ function unwrap<T>(result: { ok: true; value: T } | { ok: false; error: string }
 // of 0 so that the stamp of the next action shows.
 function startWithGoal(): { goalId: string; measureId: string; meDoId: string } {
   unwrap(startFresh());
-  const goal = unwrap(addGoalFromDraft(draft));
+  const goal = unwrap(addGoalFromDraft(draft, { startDate: '2026-03-02' }));
   const measure = getState().data.measures.find((m) => m.goalId === goal.id);
   const meDo = unwrap(addMeDo({ item: 'Buy shoes', goalId: goal.id }));
   unwrap(replaceData({ ...corePlan(), updatedAt: 0 }));

@@ -267,7 +267,7 @@ describe('saving a value of each kind', () => {
     addGoal('Save', ['weight']);
     const id = measureId('Balance');
     unwrap(checkIn(id, 250, '2025-03-02'));
-    unwrap(checkIn(id, 240, '2025-02-20'));
+    unwrap(checkIn(id, 240, '2025-02-25'));
     open(id);
     const field = screen.getByLabelText('Balance, the reading today in dollars');
     expect(field).toHaveProperty('value', '250');
