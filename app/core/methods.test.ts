@@ -9,9 +9,9 @@ describe('the page and the core name the same methods and actions', () => {
   const listed = call('core.methods', {});
   if (!listed.ok) throw new Error(listed.error);
 
-  it.each([
-    ['methods', [...methodNames], listed.value.methods],
-    ['plan actions', [...planActionNames], listed.value.actions],
+  it.each<[string, readonly string[], readonly string[]]>([
+    ['methods', methodNames, listed.value.methods],
+    ['plan actions', planActionNames, listed.value.actions],
   ])('%s', (_, page, core) => {
     expect({ onlyInThePage: page.filter((name) => !core.includes(name)) }).toEqual({
       onlyInThePage: [],
