@@ -1,4 +1,4 @@
-// A check-in from the dialog with Home behind it: the person taps "I did it today" and both
+// A check-in from the dialog with Home behind it: the person taps to check in and both
 // draw again, then "Undo" and both draw again; on the large plan and, for scale, the example.
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { bench, describe } from 'vitest';
@@ -18,13 +18,16 @@ function examplePlan(): Plan {
   return built.value;
 }
 
-// A way to know counted by the time, of a goal under way: its row has "I did it today".
-function countedMeasure(plan: Plan, today: string): string {
+// A way to know of a goal under way that one tap checks in: "I did it today" for one counted
+// by the time, else the first quick amount ("Add 2,000 steps").
+function tappedMeasure(plan: Plan, today: string): string {
   const running = new Set(
     plan.goals.filter((g) => g.state === 'active' && g.startDate <= today).map((g) => g.id),
   );
-  const found = plan.measures.find((m) => m.kind === 'howOften' && running.has(m.goalId));
-  if (found === undefined) throw new Error('The plan has no way to know counted by the time.');
+  const ofKind = (kind: string) =>
+    plan.measures.find((m) => m.kind === kind && running.has(m.goalId));
+  const found = ofKind('howOften') ?? ofKind('howMuch');
+  if (found === undefined) throw new Error('The plan has no way to know one tap checks in.');
   return found.id;
 }
 
@@ -34,14 +37,15 @@ const plans = [
 ];
 
 for (const { name, plan, today } of plans) {
-  const measureId = countedMeasure(plan, today);
+  const measureId = tappedMeasure(plan, today);
   describe(`a check-in from the dialog on ${name}`, () => {
     bench(
       'check in, then undo; the dialog and Home drawn again after each',
       () => {
         const dialog = screen.getByRole('dialog');
         act(() => {
-          fireEvent.click(within(dialog).getByRole('button', { name: /^I did it/ }));
+          const tap = within(dialog).getAllByRole('button', { name: /^(I did it|Add [\d$])/ })[0];
+          if (tap !== undefined) fireEvent.click(tap);
         });
         act(() => {
           fireEvent.click(within(dialog).getByRole('button', { name: /^Undo/ }));
