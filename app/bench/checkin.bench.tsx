@@ -7,16 +7,10 @@ import { CheckInDialog } from '../goals/checkin';
 import { Home } from '../pages/home';
 import { replaceData } from '../plan';
 import type { Plan } from '../plan';
+import { examplePlan, exampleToday } from './example-plan';
 import { largePlan } from './large-plan';
 
 const largeToday = '2025-06-18';
-const exampleToday = '2025-03-04';
-
-function examplePlan(): Plan {
-  const built = call('goals.examplePlan', { today: exampleToday });
-  if (!built.ok) throw new Error(`No example plan: ${built.error}`);
-  return built.value;
-}
 
 // A way to know of a goal under way that one tap checks in: "I did it today" for one counted
 // by the time, else the first quick amount ("Add 2,000 steps").

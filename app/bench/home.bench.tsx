@@ -7,17 +7,11 @@ import { call } from '../core';
 import { Home } from '../pages/home';
 import { checkIn, replaceData } from '../plan';
 import type { Plan } from '../plan';
+import { examplePlan, exampleToday } from './example-plan';
 import { largePlan } from './large-plan';
 
 // A day inside the large plan, so every week of history has check-ins.
 const largeToday = '2025-06-18';
-const exampleToday = '2025-03-04';
-
-function examplePlan(): Plan {
-  const built = call('goals.examplePlan', { today: exampleToday });
-  if (!built.ok) throw new Error(`No example plan: ${built.error}`);
-  return built.value;
-}
 
 const plans = [
   { name: 'the large plan', plan: largePlan(), today: largeToday },
