@@ -38,6 +38,21 @@ describe('call through the real core', () => {
   ])('answers %s with a failure', (_case, method, args, says) => {
     expectFailure(callJson(method, args), says);
   });
+
+  // Text a damaged plan or a hostile script could hold reaches the core as a plan to read or
+  // as arguments; either way the answer is a sentence and the core goes on answering.
+  it.each([
+    ['a plan text nested 100,000 deep', 'plan.read', { text: '['.repeat(100_000) }, /256 levels/],
+    [
+      'arguments nested 300 deep',
+      'plan.check',
+      { value: JSON.parse('['.repeat(300) + ']'.repeat(300)) as unknown },
+      /256 levels/,
+    ],
+  ])('answers %s with a failure, then answers the next call', (_case, method, args, says) => {
+    expectFailure(callJson(method, args), says);
+    expect(call('core.version', {})).toEqual({ ok: true, value: '0.1.0' });
+  });
 });
 
 // A core whose every block of memory is tracked, to show that each call gives back all it took.
