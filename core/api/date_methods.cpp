@@ -15,20 +15,17 @@ Result<std::string> refArg(const Json& args) {
 template <class F>
 Method oneDate(F f) {
   return [f](const Json& args) -> Result<Json> {
-    auto date = dateArg(args, "date");
-    if (!date.ok()) return Error{date.error()};
-    return Json(f(date.value()));
+    ASSIGN_OR_RETURN(auto date, dateArg(args, "date"));
+    return Json(f(date));
   };
 }
 
 template <class F>
 Method twoDates(F f) {
   return [f](const Json& args) -> Result<Json> {
-    auto a = dateArg(args, "a");
-    if (!a.ok()) return Error{a.error()};
-    auto b = dateArg(args, "b");
-    if (!b.ok()) return Error{b.error()};
-    return Json(f(a.value(), b.value()));
+    ASSIGN_OR_RETURN(auto a, dateArg(args, "a"));
+    ASSIGN_OR_RETURN(auto b, dateArg(args, "b"));
+    return Json(f(a, b));
   };
 }
 
@@ -44,18 +41,15 @@ Status registerDateMethods(Registry& registry) {
            dates::setTodayOverride(std::nullopt);
            return Json(nullptr);
          }
-         auto date = dateArg(args, "date");
-         if (!date.ok()) return Error{date.error()};
-         dates::setTodayOverride(date.value());
+         ASSIGN_OR_RETURN(auto date, dateArg(args, "date"));
+         dates::setTodayOverride(date);
          return Json(nullptr);
        }},
       {"dates.addDays",
        [](const Json& args) -> Result<Json> {
-         auto date = dateArg(args, "date");
-         if (!date.ok()) return Error{date.error()};
-         auto n = wholeNumberArg(args, "n");
-         if (!n.ok()) return Error{n.error()};
-         return Json(dates::addDays(date.value(), n.value()));
+         ASSIGN_OR_RETURN(auto date, dateArg(args, "date"));
+         ASSIGN_OR_RETURN(auto n, wholeNumberArg(args, "n"));
+         return Json(dates::addDays(date, n));
        }},
       {"dates.daysBetween", twoDates([](Sv a, Sv b) { return dates::daysBetween(a, b); })},
       {"dates.datesFrom", twoDates([](Sv a, Sv b) { return dates::datesFrom(a, b); })},
@@ -67,22 +61,18 @@ Status registerDateMethods(Registry& registry) {
       {"dates.weekOfLabel", oneDate([](Sv d) { return dates::weekOfLabel(d); })},
       {"dates.pastWeekStarts",
        [](const Json& args) -> Result<Json> {
-         auto n = wholeNumberArg(args, "n");
-         if (!n.ok()) return Error{n.error()};
-         if (n.value() < 0 || n.value() > 5200) {
+         ASSIGN_OR_RETURN(auto n, wholeNumberArg(args, "n"));
+         if (n < 0 || n > 5200) {
            return Error{"The argument \"n\" must be between 0 and 5200."};
          }
-         auto ref = refArg(args);
-         if (!ref.ok()) return Error{ref.error()};
-         return Json(dates::pastWeekStarts(static_cast<int>(n.value()), ref.value()));
+         ASSIGN_OR_RETURN(auto ref, refArg(args));
+         return Json(dates::pastWeekStarts(static_cast<int>(n), ref));
        }},
       {"dates.relativeDay",
        [](const Json& args) -> Result<Json> {
-         auto date = dateArg(args, "date");
-         if (!date.ok()) return Error{date.error()};
-         auto ref = refArg(args);
-         if (!ref.ok()) return Error{ref.error()};
-         return Json(dates::relativeDay(date.value(), ref.value()));
+         ASSIGN_OR_RETURN(auto date, dateArg(args, "date"));
+         ASSIGN_OR_RETURN(auto ref, refArg(args));
+         return Json(dates::relativeDay(date, ref));
        }},
   });
 }

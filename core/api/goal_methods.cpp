@@ -8,10 +8,9 @@ namespace tovrika::api {
 namespace {
 
 Result<const goals::LibraryGoal*> libraryGoalArg(const Json& args) {
-  auto id = args::textArg(args, "id");
-  if (!id.ok()) return Error{id.error()};
-  const goals::LibraryGoal* goal = goals::libraryGoal(id.value());
-  if (!goal) return Error{"There is no library goal called " + id.value() + "."};
+  ASSIGN_OR_RETURN(auto id, args::textArg(args, "id"));
+  const goals::LibraryGoal* goal = goals::libraryGoal(id);
+  if (!goal) return Error{"There is no library goal called " + id + "."};
   return goal;
 }
 
@@ -24,22 +23,19 @@ Result<Json> library(const Json&) {
 // An unknown id is an answer here ("none"), not a fault: a plan may link to a goal that a
 // later library no longer holds.
 Result<Json> libraryGoal(const Json& args) {
-  auto id = args::textArg(args, "id");
-  if (!id.ok()) return Error{id.error()};
-  const goals::LibraryGoal* goal = goals::libraryGoal(id.value());
+  ASSIGN_OR_RETURN(auto id, args::textArg(args, "id"));
+  const goals::LibraryGoal* goal = goals::libraryGoal(id);
   return goal ? goals::toJson(*goal) : Json(nullptr);
 }
 
 Result<Json> libraryDraft(const Json& args) {
-  auto goal = libraryGoalArg(args);
-  if (!goal.ok()) return Error{goal.error()};
-  return plan::toJson(goals::libraryDraft(*goal.value()));
+  ASSIGN_OR_RETURN(auto goal, libraryGoalArg(args));
+  return plan::toJson(goals::libraryDraft(*goal));
 }
 
 Result<Json> starterSteps(const Json& args) {
-  auto tag = args::textArg(args, "tag");
-  if (!tag.ok()) return Error{tag.error()};
-  const goals::StarterSteps* steps = goals::starterSteps(tag.value());
+  ASSIGN_OR_RETURN(auto tag, args::textArg(args, "tag"));
+  const goals::StarterSteps* steps = goals::starterSteps(tag);
   return steps ? Json(*steps) : Json(nullptr);
 }
 
@@ -54,17 +50,16 @@ Result<Json> topics(const Json&) {
 // them must still be a four-digit year, or dates stop comparing as text.
 Result<Json> examplePlan(const Json& args) {
   if (!args.contains("today")) return plan::toJson(goals::buildExamplePlan());
-  auto today = args::textArg(args, "today");
-  if (!today.ok()) return Error{today.error()};
-  if (!dates::isDateString(today.value()) || dates::addDays(today.value(), 0) != today.value()) {
+  ASSIGN_OR_RETURN(auto today, args::textArg(args, "today"));
+  if (!dates::isDateString(today) || dates::addDays(today, 0) != today) {
     return Error{"The argument \"today\" must be a date written YYYY-MM-DD."};
   }
   constexpr long long kReach = 30 * 7;
-  if (!dates::isDateString(dates::addDays(today.value(), -kReach)) ||
-      !dates::isDateString(dates::addDays(today.value(), kReach))) {
+  if (!dates::isDateString(dates::addDays(today, -kReach)) ||
+      !dates::isDateString(dates::addDays(today, kReach))) {
     return Error{"The example plan cannot be made for a day so near the ends of the calendar."};
   }
-  return plan::toJson(goals::buildExamplePlan(today.value()));
+  return plan::toJson(goals::buildExamplePlan(today));
 }
 
 }  // namespace

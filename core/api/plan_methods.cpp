@@ -20,13 +20,12 @@ namespace {
 using plan::sessionPlan;
 
 Result<Json> readPlanText(const Json& args) {
-  auto text = args::textArg(args, "text");
-  if (!text.ok()) return Error{text.error()};
-  if (json_depth::deeperThan(text.value())) {
+  ASSIGN_OR_RETURN(auto text, args::textArg(args, "text"));
+  if (json_depth::deeperThan(text)) {
     return Error{"This plan is nested more than " + std::to_string(json_depth::kLimit) +
                  " levels deep, which no Tovrika plan is."};
   }
-  Json value = Json::parse(text.value(), nullptr, false);
+  Json value = Json::parse(text, nullptr, false);
   if (value.is_discarded()) return Error{"This is not a Tovrika plan."};
   if (auto problem = plan::checkPlan(value)) return Error{*problem};
   auto upgraded = plan::upgradePlanIfNeeded(value);
@@ -37,18 +36,16 @@ Result<Json> readPlanText(const Json& args) {
 Result<Json> putPlan(const Json& args) {
   auto found = args.find("plan");
   if (found == args.end()) return Error{"The argument \"plan\" is missing."};
-  auto accepted = acceptedPlan(*found);
-  if (!accepted.ok()) return Error{accepted.error()};
-  plan::putSessionPlan(std::move(accepted).value());
+  ASSIGN_OR_RETURN(auto accepted, acceptedPlan(*found));
+  plan::putSessionPlan(std::move(accepted));
   return Json(nullptr);
 }
 
 Result<Json> writePlan(const Json& args) {
   bool indented = false;
   if (args.contains("indent")) {
-    auto flag = args::flagArg(args, "indent");
-    if (!flag.ok()) return Error{flag.error()};
-    indented = flag.value();
+    ASSIGN_OR_RETURN(auto flag, args::flagArg(args, "indent"));
+    indented = flag;
   }
   if (!indented) return Json(plan::sessionPlanText());
   return Json(plan::toJson(sessionPlan()).dump(2, ' ', false, Json::error_handler_t::replace));
@@ -68,28 +65,26 @@ Result<Json> planFields(const Json& args) {
 }
 
 Result<Json> dispatch(const Json& args) {
-  auto name = args::textArg(args, "name");
-  if (!name.ok()) return Error{name.error()};
+  ASSIGN_OR_RETURN(auto name, args::textArg(args, "name"));
   Json actionArgs = Json::object();
   if (args.contains("args")) actionArgs = args["args"];
-  auto dispatched = plan::dispatchSessionAction(name.value(), actionArgs);
-  if (!dispatched.ok()) return Error{dispatched.error()};
+  ASSIGN_OR_RETURN(auto dispatched, plan::dispatchSessionAction(name, actionArgs));
   // Lists of records come back as the one stretch that changed; other fields whole.
   Json fields = Json::object();
   Json lists = Json::object();
-  for (const auto& field : dispatched.value().changed) {
-    auto splice = dispatched.value().splices.find(field);
-    if (splice != dispatched.value().splices.end()) {
+  for (const auto& field : dispatched.changed) {
+    auto splice = dispatched.splices.find(field);
+    if (splice != dispatched.splices.end()) {
       lists[field] = splice->second;
     } else {
       fields[field] = plan::fieldJson(sessionPlan(), field);
     }
   }
-  Json out = {{"result", dispatched.value().value},
-              {"changed", dispatched.value().changed},
+  Json out = {{"result", dispatched.value},
+              {"changed", dispatched.changed},
               {"fields", std::move(fields)},
               {"lists", std::move(lists)}};
-  if (dispatched.value().openRoute) out["open"] = *dispatched.value().openRoute;
+  if (dispatched.openRoute) out["open"] = *dispatched.openRoute;
   return out;
 }
 

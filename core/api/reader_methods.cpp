@@ -31,12 +31,11 @@ Result<Json> topicTags(const Json& args) {
 
 // A goal that is not in the plan is a caller's mistake, answered with a sentence.
 Result<Json> goalTopicTags(const Json& args) {
-  auto id = args::textArg(args, "goalId");
-  if (!id.ok()) return Error{id.error()};
+  ASSIGN_OR_RETURN(auto id, args::textArg(args, "goalId"));
   for (const plan::Goal& goal : plan::sessionPlan().goals) {
-    if (goal.id == id.value()) return Json(goals::reader::goalTopicTags(goal));
+    if (goal.id == id) return Json(goals::reader::goalTopicTags(goal));
   }
-  return Error{"There is no goal with the id " + id.value() + "."};
+  return Error{"There is no goal with the id " + id + "."};
 }
 
 }  // namespace
