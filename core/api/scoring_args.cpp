@@ -53,16 +53,23 @@ Result<std::string> scorecardArg(const Json& args) {
   return Error{"There is no scorecard called " + id + "."};
 }
 
-Result<std::set<std::string>> keepOpenArg(const Json& args) {
-  std::set<std::string> out;
-  auto found = args.find("keepOpen");
-  if (found == args.end() || found->is_null()) return out;
-  if (!found->is_array()) return Error{"The argument \"keepOpen\" must be a list of ids."};
+Result<std::optional<std::vector<std::string>>> idListArg(const Json& args, std::string_view name) {
+  auto found = args.find(name);
+  if (found == args.end() || found->is_null()) return std::optional<std::vector<std::string>>{};
+  const std::string sentence = "The argument \"" + std::string(name) + "\" must be a list of ids.";
+  if (!found->is_array()) return Error{sentence};
+  std::vector<std::string> ids;
   for (const auto& id : *found) {
-    if (!id.is_string()) return Error{"The argument \"keepOpen\" must be a list of ids."};
-    out.insert(id.get<std::string>());
+    if (!id.is_string()) return Error{sentence};
+    ids.push_back(id.get<std::string>());
   }
-  return out;
+  return std::optional<std::vector<std::string>>{std::move(ids)};
+}
+
+Result<std::set<std::string>> keepOpenArg(const Json& args) {
+  ASSIGN_OR_RETURN(auto ids, idListArg(args, "keepOpen"));
+  if (!ids) return std::set<std::string>{};
+  return std::set<std::string>(ids->begin(), ids->end());
 }
 
 Json idsOf(const std::vector<plan::Goal>& goals) {

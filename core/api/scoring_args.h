@@ -24,6 +24,8 @@ Result<plan::DraftMeasure> measureArg(const Json& args);
 Result<const plan::Goal*> goalArg(scoring::ScoringCache& cache, const Json& args);
 Result<const plan::Measure*> measureIdArg(const Json& args);
 Result<std::string> scorecardArg(const Json& args);
+// A list of ids that may be left out or null (none then).
+Result<std::optional<std::vector<std::string>>> idListArg(const Json& args, std::string_view name);
 // Ids of Me Dos that stay listed as open while the person is looking at them.
 Result<std::set<std::string>> keepOpenArg(const Json& args);
 

@@ -1,5 +1,6 @@
 #include "api/methods.h"
 #include "api/plan_args.h"
+#include "api/scoring_args.h"
 #include "plan/session.h"
 #include "scoring/scoring_cache.h"
 #include "support/args.h"
@@ -25,23 +26,10 @@ Result<Json> planSummary(const Json& args) {
               {"nothing", summary.nothing}};
 }
 
-Result<std::optional<std::vector<std::string>>> idListArg(const Json& args, std::string_view name) {
-  auto found = args.find(name);
-  if (found == args.end() || found->is_null()) return std::optional<std::vector<std::string>>{};
-  const std::string sentence = "The argument \"" + std::string(name) + "\" must be a list of ids.";
-  if (!found->is_array()) return Error{sentence};
-  std::vector<std::string> ids;
-  for (const auto& id : *found) {
-    if (!id.is_string()) return Error{sentence};
-    ids.push_back(id.get<std::string>());
-  }
-  return std::optional<std::vector<std::string>>{std::move(ids)};
-}
-
 Result<Json> checkIn(const Json& args) {
   views::CheckInChoice choice;
   ASSIGN_OR_RETURN(choice.measureId, args::optionalTextArg(args, "measureId"));
-  ASSIGN_OR_RETURN(choice.due, idListArg(args, "due"));
+  ASSIGN_OR_RETURN(choice.due, scoring_args::idListArg(args, "due"));
   if (args.contains("anyway")) {
     ASSIGN_OR_RETURN(choice.anyway, args::flagArg(args, "anyway"));
   }

@@ -75,9 +75,8 @@ std::unordered_map<std::string, Readings> readingsOf(const plan::Plan& plan,
 
 // The week-so-far line; a one-time thing not yet done also says how long is left.
 std::string weekWords(scoring::ScoringCache& cache, const plan::Measure& measure,
-                      const plan::Goal& goal, const std::string& today) {
-  const auto result =
-      scoring::weekResult(measure, cache.index(), dates::weekStart(today), {today, goal.endDate});
+                      const plan::Goal& goal, const std::string& today, const std::string& monday) {
+  const auto result = scoring::weekResult(measure, cache.index(), monday, {today, goal.endDate});
   std::string words = scoring::thisWeekWords(measure, result);
   if (measure.kind != "doneOrNot" || result.actual.value_or(0) >= 1) return words;
   const auto* pace = cache.pace(goal.id);
@@ -99,12 +98,13 @@ Json quickAmountsJson(const plan::Measure& measure) {
 }
 
 Json rowJson(scoring::ScoringCache& cache, const plan::Measure& measure, const plan::Goal& goal,
-             const Readings* readings, const CheckInChoice& choice, const std::string& dayWord) {
+             const Readings* readings, const CheckInChoice& choice, const std::string& dayWord,
+             const std::string& monday) {
   const std::string unit = text::trim(measure.unit);
   const bool notStarted = choice.date < goal.startDate;
   const scoring::MeasureCheckIns* indexed = cache.index().checkInsOf(measure.id);
   const plan::CheckIn* latest = readings ? readings->latest : nullptr;
-  const std::string week = weekWords(cache, measure, goal, choice.today);
+  const std::string week = weekWords(cache, measure, goal, choice.today, monday);
 
   Json row = {{"measureId", measure.id},
               {"kind", measure.kind},
@@ -136,7 +136,7 @@ Json rowJson(scoring::ScoringCache& cache, const plan::Measure& measure, const p
         capitalised(dayWord) + ": " + scoring::formatAmount(readings->dayTotal, measure.unit);
   }
   // Saved for a day before this week: the week's line would not show it.
-  row["savedLine"] = choice.date < dates::weekStart(choice.today)
+  row["savedLine"] = choice.date < monday
                          ? "Saved for " + dates::shortDate(choice.date) + ", in an earlier week"
                          : week;
   if (notStarted) {
@@ -164,6 +164,7 @@ Json checkInView(scoring::ScoringCache& cache, const plan::Plan& plan,
                  const CheckInChoice& choice) {
   const std::string yesterday = dates::addDays(choice.today, -1);
   const std::string dayWord = dayWordOf(choice.date, choice.today, yesterday);
+  const std::string monday = dates::weekStart(choice.today);
   const std::vector<std::string> candidates = candidateMeasureIds(plan);
 
   // Taken once when the dialog opens, so a row stays while it is checked in and stops being
@@ -222,7 +223,8 @@ Json checkInView(scoring::ScoringCache& cache, const plan::Plan& plan,
     for (const plan::Measure* measure : rows->second) {
       auto found = readings.find(measure->id);
       list.push_back(rowJson(cache, *measure, *goal,
-                             found == readings.end() ? nullptr : &found->second, choice, dayWord));
+                             found == readings.end() ? nullptr : &found->second, choice, dayWord,
+                             monday));
     }
     rowCount += rows->second.size();
     firstDay = std::min(firstDay, goal->startDate);
@@ -242,7 +244,7 @@ Json checkInView(scoring::ScoringCache& cache, const plan::Plan& plan,
           {"dayWord", dayWord},
           {"subtitle", subtitle},
           {"firstDay", firstDay},
-          {"earlierWeek", choice.date < dates::weekStart(choice.today)},
+          {"earlierWeek", choice.date < monday},
           {"hasCandidates", !candidates.empty()},
           {"due", due},
           {"groups", std::move(groups)},
