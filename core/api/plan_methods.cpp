@@ -64,7 +64,7 @@ Result<Json> planFields(const Json& args) {
   return out;
 }
 
-Result<Json> dispatch(const Json& args) {
+Result<Json> dispatchAction(const Json& args) {
   ASSIGN_OR_RETURN(auto name, args::textArg(args, "name"));
   Json actionArgs = Json::object();
   if (args.contains("args")) actionArgs = args["args"];
@@ -121,7 +121,7 @@ Status registerPlanMethods(Registry& registry) {
       {"plan.get", [](const Json&) -> Result<Json> { return plan::toJson(sessionPlan()); }},
       {"plan.write", writePlan},
       {"plan.fields", planFields},
-      {"plan.dispatch", dispatch},
+      {"plan.dispatch", dispatchAction},
       {"plan.facts", facts},
       {"plan.new", [](const Json&) -> Result<Json> { return plan::toJson(plan::newPlan()); }},
       {"plan.withoutPrivateNotes",

@@ -66,14 +66,14 @@ Message checkHeaderAndProfile(const Json& value) {
   return std::nullopt;
 }
 
-struct PlanList {
+struct ListCheck {
   const char* field;
   const char* name;
   Message (*check)(const Json&);
 };
 
 Message checkLists(const Json& value) {
-  static const PlanList lists[] = {
+  static const ListCheck lists[] = {
       {"goals", "goals", checkGoal},
       {"measures", "ways to know", checkMeasureItem},
       {"checkIns", "check-ins", checkCheckIn},

@@ -3,17 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "api/door.h"
+#include "door_calls.h"
 #include "plan/check.h"
 #include "plan/dates.h"
 
 namespace tovrika::api {
 namespace {
 
-using Json = nlohmann::json;
+using testing_support::answerOf;
 
-Json answerOf(std::string_view method, const Json& args) {
-  return Json::parse(call(method, args.dump()));
-}
+using Json = nlohmann::json;
 
 TEST(GoalMethods, AnswerFromTheLibrary) {
   Json all = answerOf("goals.library", Json::object());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "api/door.h"
+#include "door_calls.h"
 #include "plan/dates.h"
 #include "plan/plan.h"
 #include "plan/session.h"
@@ -17,28 +18,24 @@
 namespace tovrika::api {
 namespace {
 
+using testing_support::valueOf;
+
 using Json = nlohmann::json;
 
-Json value(std::string_view method, const Json& args = Json::object()) {
-  Json out = Json::parse(call(method, args.dump()));
-  EXPECT_TRUE(out["ok"].get<bool>()) << method << ": " << out.dump();
-  return out["value"];
-}
-
-Json dispatch(const std::string& name, const Json& args) {
-  return value("plan.dispatch", {{"name", name}, {"args", args}})["result"];
+Json dispatchResult(const std::string& name, const Json& args) {
+  return valueOf("plan.dispatch", {{"name", name}, {"args", args}})["result"];
 }
 
 const char* const kScorecards[] = {"healthy", "people", "money", "better"};
 
 // Every view the page reads, through the door and so through the session's cache.
 Json doorScores() {
-  Json out = {{"goals", value("scoring.goalViews")}, {"overall", value("scoring.overallView")}};
+  Json out = {{"goals", valueOf("scoring.goalViews")}, {"overall", valueOf("scoring.overallView")}};
   for (const auto& goal : out["goals"]) {
-    out["measures"].push_back(value("scoring.measureViews", {{"goalId", goal["id"]}}));
+    out["measures"].push_back(valueOf("scoring.measureViews", {{"goalId", goal["id"]}}));
   }
   for (const char* id : kScorecards) {
-    out["scorecards"].push_back(value("scoring.scorecardView", {{"scorecardId", id}}));
+    out["scorecards"].push_back(valueOf("scoring.scorecardView", {{"scorecardId", id}}));
   }
   return out;
 }
@@ -79,10 +76,10 @@ class PlanRevision : public ::testing::Test {
     auto [goalA, measureA] = addGoal("healthy", 4);
     auto [goalB, measureB] = addGoal("money", 3);
     built = {goalA, goalB, measureA, measureB, ""};
-    built.firstCheckIn =
-        dispatch("checkIn", {{"measureId", measureA}, {"value", 3}, {"date", "2025-02-25"}})["id"];
-    dispatch("checkIn", {{"measureId", measureA}, {"value", 1}, {"date", "2025-03-03"}});
-    dispatch("checkIn", {{"measureId", measureB}, {"value", 2}, {"date", "2025-02-19"}});
+    built.firstCheckIn = dispatchResult(
+        "checkIn", {{"measureId", measureA}, {"value", 3}, {"date", "2025-02-25"}})["id"];
+    dispatchResult("checkIn", {{"measureId", measureA}, {"value", 1}, {"date", "2025-03-03"}});
+    dispatchResult("checkIn", {{"measureId", measureB}, {"value", 2}, {"date", "2025-02-19"}});
   }
   void TearDown() override {
     dates::setTodayOverride(std::nullopt);
@@ -106,8 +103,8 @@ class PlanRevision : public ::testing::Test {
                                              {"unit", "walks"},
                                              {"period", "week"},
                                              {"target", target}}})}};
-    std::string goalId = dispatch("addGoalFromDraft", {{"draft", draft}})["id"];
-    dispatch("updateGoal", {{"id", goalId}, {"fields", {{"startDate", "2025-02-03"}}}});
+    std::string goalId = dispatchResult("addGoalFromDraft", {{"draft", draft}})["id"];
+    dispatchResult("updateGoal", {{"id", goalId}, {"fields", {{"startDate", "2025-02-03"}}}});
     for (const auto& m : plan::sessionPlan().measures) {
       if (m.goalId == goalId) return {goalId, m.id};
     }
@@ -124,44 +121,45 @@ TEST_F(PlanRevision, EveryWayOfChangingThePlanReachesTheScores) {
   };
   // A plan as stored, with one reading changed: what a put or an import brings in.
   auto editedPlan = [] {
-    Json stored = value("plan.get");
+    Json stored = valueOf("plan.get");
     stored["checkIns"][0]["value"] = 0;
     return stored;
   };
   const Row rows[] = {
       {"checkIn",
        [](const Built& b) {
-         dispatch("checkIn", {{"measureId", b.measureB}, {"value", 3}, {"date", "2025-03-04"}});
+         dispatchResult("checkIn",
+                        {{"measureId", b.measureB}, {"value", 3}, {"date", "2025-03-04"}});
        }},
       {"removeCheckIn",
        [](const Built& b) {
-         dispatch("removeCheckIn", {{"id", b.firstCheckIn}});
+         dispatchResult("removeCheckIn", {{"id", b.firstCheckIn}});
        }},
       {"updateMeasure",
        [](const Built& b) {
-         dispatch("updateMeasure", {{"id", b.measureA}, {"fields", {{"target", 2}}}});
+         dispatchResult("updateMeasure", {{"id", b.measureA}, {"fields", {{"target", 2}}}});
        }},
       {"updateGoal",
        [](const Built& b) {
-         dispatch("updateGoal", {{"id", b.goalA}, {"fields", {{"startDate", "2025-03-03"}}}});
+         dispatchResult("updateGoal", {{"id", b.goalA}, {"fields", {{"startDate", "2025-03-03"}}}});
        }},
       {"setGoalState",
        [](const Built& b) {
-         dispatch("setGoalState", {{"id", b.goalA}, {"state", "later"}});
+         dispatchResult("setGoalState", {{"id", b.goalA}, {"state", "later"}});
        }},
       {"removeGoal",
        [](const Built& b) {
-         dispatch("removeGoal", {{"id", b.goalB}});
+         dispatchResult("removeGoal", {{"id", b.goalB}});
        }},
       {"plan.put",
        [&](const Built&) {
-         value("plan.put", {{"plan", editedPlan()}});
+         valueOf("plan.put", {{"plan", editedPlan()}});
        }},
       {"replaceAll",
        [&](const Built&) {
-         dispatch("replaceAll", {{"plan", editedPlan()}});
+         dispatchResult("replaceAll", {{"plan", editedPlan()}});
        }},
-      {"startFresh", [](const Built&) { dispatch("startFresh", Json::object()); }},
+      {"startFresh", [](const Built&) { dispatchResult("startFresh", Json::object()); }},
       {"a new day", [](const Built&) { dates::setTodayOverride(std::string("2025-03-12")); }},
   };
   for (const auto& row : rows) {
@@ -180,12 +178,12 @@ TEST_F(PlanRevision, EveryWayOfChangingThePlanReachesTheScores) {
 TEST_F(PlanRevision, ChangesOutsideTheScoredListsKeepTheIndex) {
   doorScores();
   const auto builds = scoring::sessionScoring().builds();
-  dispatch("setProfile", {{"fields", {{"name", "Sam"}}}});
-  dispatch("addJournal", {{"fields", {{"text", "A good week"}}}});
+  dispatchResult("setProfile", {{"fields", {{"name", "Sam"}}}});
+  dispatchResult("addJournal", {{"fields", {{"text", "A good week"}}}});
   EXPECT_EQ(doorScores(), freshScores());
   EXPECT_EQ(scoring::sessionScoring().builds(), builds);
   // A new reading is what rebuilds it, once.
-  dispatch("checkIn", {{"measureId", built.measureA}, {"value", 2}, {"date", "2025-03-05"}});
+  dispatchResult("checkIn", {{"measureId", built.measureA}, {"value", 2}, {"date", "2025-03-05"}});
   EXPECT_EQ(scoring::sessionScoring().builds(), builds + 1);
 }
 

@@ -6,6 +6,7 @@
 
 #include "api/door.h"
 #include "bench/large_plan.h"
+#include "door_calls.h"
 #include "plan/plan.h"
 #include "plan/session.h"
 #include "support/clock.h"
@@ -16,14 +17,12 @@
 namespace tovrika::api {
 namespace {
 
+using testing_support::answerOf;
+
 using Json = nlohmann::json;
 
-Json answer(std::string_view method, const Json& args = Json::object()) {
-  return Json::parse(call(method, args.dump()));
-}
-
-Json dispatch(const std::string& name, const Json& args) {
-  return answer("plan.dispatch", {{"name", name}, {"args", args}});
+Json dispatchAnswer(const std::string& name, const Json& args) {
+  return answerOf("plan.dispatch", {{"name", name}, {"args", args}});
 }
 
 std::string writtenWhole() {
@@ -32,7 +31,7 @@ std::string writtenWhole() {
 
 void expectWrittenWhole(const std::string& step) {
   SCOPED_TRACE(step);
-  Json written = answer("plan.write");
+  Json written = answerOf("plan.write");
   ASSERT_TRUE(written["ok"].get<bool>()) << written.dump();
   EXPECT_EQ(written["value"].get<std::string>(), writtenWhole());
 }
@@ -58,7 +57,7 @@ struct Step {
 
 TEST_F(StoredText, EveryRecordPlanThroughASeriesOfChanges) {
   const Json everyRecord = testing_support::fixture("every-record.json");
-  ASSERT_TRUE(answer("plan.put", {{"plan", everyRecord}})["ok"].get<bool>());
+  ASSERT_TRUE(answerOf("plan.put", {{"plan", everyRecord}})["ok"].get<bool>());
   const std::string measureId = plan::sessionPlan().measures.at(0).id;
   const std::string goalId = plan::sessionPlan().goals.at(0).id;
   const std::string checkInId = plan::sessionPlan().checkIns.at(0).id;
@@ -66,48 +65,50 @@ TEST_F(StoredText, EveryRecordPlanThroughASeriesOfChanges) {
       {"put", [] {}},
       {"a check-in",
        [&] {
-         dispatch("checkIn", {{"measureId", measureId}, {"value", 2}, {"date", "2025-03-04"}});
+         dispatchAnswer("checkIn",
+                        {{"measureId", measureId}, {"value", 2}, {"date", "2025-03-04"}});
        }},
       {"a check-in removed",
        [&] {
-         dispatch("removeCheckIn", {{"id", checkInId}});
+         dispatchAnswer("removeCheckIn", {{"id", checkInId}});
        }},
       {"a target changed",
        [&] {
-         dispatch("updateMeasure", {{"id", measureId}, {"fields", {{"target", 9}}}});
+         dispatchAnswer("updateMeasure", {{"id", measureId}, {"fields", {{"target", 9}}}});
        }},
       {"a journal entry added",
        [] {
-         dispatch("addJournal", {{"fields", {{"text", "Rain"}}}});
+         dispatchAnswer("addJournal", {{"fields", {{"text", "Rain"}}}});
        },
        false},
       {"the name changed, no write between",
        [] {
-         dispatch("setProfile", {{"fields", {{"name", "Ana \"Quoted\" \xC3\xA9"}}}});
+         dispatchAnswer("setProfile", {{"fields", {{"name", "Ana \"Quoted\" \xC3\xA9"}}}});
        }},
       {"a refused action",
        [&] {
-         Json refused =
-             dispatch("updateMeasure", {{"id", measureId}, {"fields", {{"period", "month"}}}});
+         Json refused = dispatchAnswer("updateMeasure",
+                                       {{"id", measureId}, {"fields", {{"period", "month"}}}});
          EXPECT_FALSE(refused["ok"].get<bool>());
        },
        false},
       {"a goal removed after it, no write between",
        [&] {
-         dispatch("removeGoal", {{"id", goalId}});
+         dispatchAnswer("removeGoal", {{"id", goalId}});
        }},
-      {"a new plan, the unknown field gone", [] { dispatch("startFresh", Json::object()); }},
+      {"a new plan, the unknown field gone", [] { dispatchAnswer("startFresh", Json::object()); }},
       {"the every-record plan again by replaceAll",
        [&] {
-         dispatch("replaceAll", {{"plan", everyRecord}});
+         dispatchAnswer("replaceAll", {{"plan", everyRecord}});
        }},
       {"a check-in on it",
        [&] {
-         dispatch("checkIn", {{"measureId", measureId}, {"value", 1}, {"date", "2025-03-01"}});
+         dispatchAnswer("checkIn",
+                        {{"measureId", measureId}, {"value", 1}, {"date", "2025-03-01"}});
        }},
       {"put again",
        [&] {
-         answer("plan.put", {{"plan", everyRecord}});
+         answerOf("plan.put", {{"plan", everyRecord}});
        }},
   };
   for (const auto& step : steps) {
@@ -116,31 +117,31 @@ TEST_F(StoredText, EveryRecordPlanThroughASeriesOfChanges) {
   }
   // The unknown field is really there to be kept, and the indented text is the same plan.
   EXPECT_NE(writtenWhole().find("laterVersionField"), std::string::npos);
-  Json indented = answer("plan.write", {{"indent", true}});
+  Json indented = answerOf("plan.write", {{"indent", true}});
   EXPECT_EQ(Json::parse(indented["value"].get<std::string>()), Json::parse(writtenWhole()));
 }
 
 TEST_F(StoredText, LargePlanAfterCheckInsAndRemovals) {
-  ASSERT_TRUE(answer("plan.put", {{"plan", bench::largePlan()}})["ok"].get<bool>());
+  ASSERT_TRUE(answerOf("plan.put", {{"plan", bench::largePlan()}})["ok"].get<bool>());
   expectWrittenWhole("put");
   const std::string middle = plan::sessionPlan().checkIns.at(1000).id;
   const Step steps[] = {
       {"a check-in at the end",
        [] {
-         dispatch("checkIn", {{"measureId", "g0m0"}, {"value", 3}, {"date", "2025-12-30"}});
+         dispatchAnswer("checkIn", {{"measureId", "g0m0"}, {"value", 3}, {"date", "2025-12-30"}});
        }},
       {"one in the middle removed",
        [&] {
-         dispatch("removeCheckIn", {{"id", middle}});
+         dispatchAnswer("removeCheckIn", {{"id", middle}});
        },
        false},
       {"another check-in, no write between",
        [] {
-         dispatch("checkIn", {{"measureId", "g3m2"}, {"value", 4.5}, {"date", "2025-12-29"}});
+         dispatchAnswer("checkIn", {{"measureId", "g3m2"}, {"value", 4.5}, {"date", "2025-12-29"}});
        }},
       {"a way to know changed",
        [] {
-         dispatch("updateMeasure", {{"id", "g1m1"}, {"fields", {{"target", 12}}}});
+         dispatchAnswer("updateMeasure", {{"id", "g1m1"}, {"fields", {{"target", 12}}}});
        }},
   };
   for (const auto& step : steps) {

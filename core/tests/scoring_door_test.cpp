@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "api/door.h"
+#include "door_calls.h"
 #include "plan/dates.h"
 #include "plan/plan.h"
 #include "plan/session.h"
@@ -12,17 +13,10 @@
 namespace tovrika::api {
 namespace {
 
+using testing_support::answerOf;
+using testing_support::valueOf;
+
 using Json = nlohmann::json;
-
-Json answer(std::string_view method, const Json& args = Json::object()) {
-  return Json::parse(call(method, args.dump()));
-}
-
-Json value(std::string_view method, const Json& args = Json::object()) {
-  Json out = answer(method, args);
-  EXPECT_TRUE(out["ok"].get<bool>()) << method << ": " << out.dump();
-  return out["value"];
-}
 
 class ScoringDoor : public ::testing::Test {
  protected:
@@ -40,7 +34,7 @@ class ScoringDoor : public ::testing::Test {
   }
 
   Json dispatch(const std::string& name, const Json& args) {
-    return value("plan.dispatch", {{"name", name}, {"args", args}})["result"];
+    return valueOf("plan.dispatch", {{"name", name}, {"args", args}})["result"];
   }
 
   // A goal with one weekly count of 4, started this week's Monday four weeks ago.
@@ -70,30 +64,30 @@ class ScoringDoor : public ::testing::Test {
 
 TEST_F(ScoringDoor, ViewsFollowEachCheckInThroughTheSession) {
   auto [goalId, measureId] = addGoal("healthy");
-  EXPECT_EQ(value("scoring.goalView", {{"goalId", goalId}})["score"], nullptr);
+  EXPECT_EQ(valueOf("scoring.goalView", {{"goalId", goalId}})["score"], nullptr);
   dispatch("checkIn", {{"measureId", measureId}, {"value", 3}, {"date", "2025-02-25"}});
-  Json view = value("scoring.goalView", {{"goalId", goalId}});
+  Json view = valueOf("scoring.goalView", {{"goalId", goalId}});
   EXPECT_EQ(view["score"], 75);
   EXPECT_EQ(view["provisional"], false);
-  EXPECT_EQ(value("scoring.overallView")["score"], 75);
+  EXPECT_EQ(valueOf("scoring.overallView")["score"], 75);
   dispatch("checkIn", {{"measureId", measureId}, {"value", 1}, {"date", "2025-02-26"}});
-  EXPECT_EQ(value("scoring.scorecardView", {{"scorecardId", "healthy"}})["score"], 100);
-  EXPECT_EQ(value("scoring.weekResult", {{"measureId", measureId}, {"week", "2025-02-24"}}),
+  EXPECT_EQ(valueOf("scoring.scorecardView", {{"scorecardId", "healthy"}})["score"], 100);
+  EXPECT_EQ(valueOf("scoring.weekResult", {{"measureId", measureId}, {"week", "2025-02-24"}}),
             (Json{{"actual", 4.0}, {"score", 100.0}}));
   // The batch forms answer the same as one call each.
-  Json all = value("scoring.goalViews");
+  Json all = valueOf("scoring.goalViews");
   ASSERT_EQ(all.size(), 1u);
-  EXPECT_EQ(all[0]["view"], value("scoring.goalView", {{"goalId", goalId}}));
-  EXPECT_EQ(all[0]["pace"], value("scoring.paceOf", {{"goalId", goalId}}));
-  Json measures = value("scoring.measureViews", {{"goalId", goalId}});
+  EXPECT_EQ(all[0]["view"], valueOf("scoring.goalView", {{"goalId", goalId}}));
+  EXPECT_EQ(all[0]["pace"], valueOf("scoring.paceOf", {{"goalId", goalId}}));
+  Json measures = valueOf("scoring.measureViews", {{"goalId", goalId}});
   ASSERT_EQ(measures.size(), 1u);
-  EXPECT_EQ(measures[0]["view"], value("scoring.measureView", {{"measureId", measureId}}));
+  EXPECT_EQ(measures[0]["view"], valueOf("scoring.measureView", {{"measureId", measureId}}));
   EXPECT_EQ(measures[0]["view"]["results"][11], (Json{{"actual", 4.0}, {"score", 100.0}}));
   // A check-in replaced by the whole plan (a file opened) is seen too.
-  Json whole = value("plan.get");
+  Json whole = valueOf("plan.get");
   whole["checkIns"] = Json::array();
-  value("plan.put", {{"plan", whole}});
-  EXPECT_EQ(value("scoring.goalView", {{"goalId", goalId}})["score"], nullptr);
+  valueOf("plan.put", {{"plan", whole}});
+  EXPECT_EQ(valueOf("scoring.goalView", {{"goalId", goalId}})["score"], nullptr);
 }
 
 TEST_F(ScoringDoor, HomeInOneAnswer) {
@@ -107,7 +101,7 @@ TEST_F(ScoringDoor, HomeInOneAnswer) {
   std::string calm = dispatch("addMeDo", {{"fields", {{"item", "Rest"}}}})["id"];
   dispatch("toggleMeDo", {{"id", late}});
 
-  Json home = value("scoring.home");
+  Json home = valueOf("scoring.home");
   EXPECT_EQ(home["today"], "2025-03-05");
   EXPECT_EQ(home["overall"]["score"], 62.5);
   ASSERT_EQ(home["scorecards"].size(), 4u);
@@ -128,7 +122,7 @@ TEST_F(ScoringDoor, HomeInOneAnswer) {
   ASSERT_EQ(home["meDos"].size(), 1u);
   EXPECT_EQ(home["meDos"][0]["id"], calm);
   // A Me Do ticked during this visit keeps its place.
-  Json kept = value("scoring.home", {{"keepOpen", Json::array({late})}})["meDos"];
+  Json kept = valueOf("scoring.home", {{"keepOpen", Json::array({late})}})["meDos"];
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[0]["id"], late);
   EXPECT_EQ(kept[0]["reason"], "overdue");
@@ -185,30 +179,30 @@ TEST_F(ScoringDoor, BadArgumentsAreAnsweredWithASentence) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
-    Json out = answer(row.method, row.args);
+    Json out = answerOf(row.method, row.args);
     EXPECT_EQ(out["ok"], false);
     EXPECT_EQ(out["error"], row.error);
   }
 }
 
 TEST_F(ScoringDoor, WordsAndTablesByName) {
-  EXPECT_EQ(value("scoring.formatAmount", {{"n", 1}, {"unit", "Stories"}}), "1 Story");
-  EXPECT_EQ(value("scoring.scoreText", {{"score", nullptr}}), "No score yet");
-  EXPECT_EQ(value("scoring.countWords", {{"n", 2}, {"word", "entry"}, {"plural", "entries"}}),
+  EXPECT_EQ(valueOf("scoring.formatAmount", {{"n", 1}, {"unit", "Stories"}}), "1 Story");
+  EXPECT_EQ(valueOf("scoring.scoreText", {{"score", nullptr}}), "No score yet");
+  EXPECT_EQ(valueOf("scoring.countWords", {{"n", 2}, {"word", "entry"}, {"plural", "entries"}}),
             "2 entries");
-  EXPECT_EQ(value("scoring.paceWords", {{"pace", {{"status", "behind"}, {"days", 3}}}}),
+  EXPECT_EQ(valueOf("scoring.paceWords", {{"pace", {{"status", "behind"}, {"days", 3}}}}),
             "3 days behind pace");
-  EXPECT_EQ(value("scoring.thisWeekWords",
-                  {{"measure",
-                    {{"kind", "howOften"}, {"unit", "days"}, {"period", "week"}, {"target", 4}}},
-                   {"result", {{"actual", 3}, {"score", 75}}}}),
+  EXPECT_EQ(valueOf("scoring.thisWeekWords",
+                    {{"measure",
+                      {{"kind", "howOften"}, {"unit", "days"}, {"period", "week"}, {"target", 4}}},
+                     {"result", {{"actual", 3}, {"score", 75}}}}),
             "3 of 4 days this week");
   EXPECT_EQ(
-      value("scoring.isTargetComplete", {{"measure", {{"kind", "howOften"}, {"target", 2.5}}}}),
+      valueOf("scoring.isTargetComplete", {{"measure", {{"kind", "howOften"}, {"target", 2.5}}}}),
       false);
-  EXPECT_EQ(value("scoring.levels").size(), 5u);
-  EXPECT_EQ(value("scoring.rhythms")[1]["words"], "2 times per week");
-  EXPECT_EQ(value("scoring.urgencyReasons")[3]["label"], "Helps a goal that is behind");
+  EXPECT_EQ(valueOf("scoring.levels").size(), 5u);
+  EXPECT_EQ(valueOf("scoring.rhythms")[1]["words"], "2 times per week");
+  EXPECT_EQ(valueOf("scoring.urgencyReasons")[3]["label"], "Helps a goal that is behind");
 }
 
 }  // namespace

@@ -4,15 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "api/door.h"
+#include "door_calls.h"
 
 namespace tovrika::api {
 namespace {
 
-using Json = nlohmann::json;
+using testing_support::answerOf;
 
-Json answerOf(std::string_view method, const Json& args) {
-  return Json::parse(call(method, args.dump()));
-}
+using Json = nlohmann::json;
 
 // Noon UTC, so the day is the same in every zone the tests run in.
 constexpr double kMarch4Noon = 1741089600000.0;
