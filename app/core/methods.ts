@@ -77,7 +77,11 @@ export interface CoreMethods {
     result: { readonly [F in PlanField]?: Plan[F] | null };
   };
   'plan.write': { args: { indent?: boolean }; result: string };
-  'plan.read': { args: { text: string }; result: { plan: Plan; upgraded: boolean } };
+  // With put, the plan read also becomes the session's plan (one trip at start-up).
+  'plan.read': {
+    args: { text: string; put?: boolean };
+    result: { plan: Plan; upgraded: boolean };
+  };
   'plan.new': { args: NoArgs; result: Plan };
   // The facts of the session's plan, or of the plan given (checked and upgraded first).
   'plan.facts': { args: { plan?: Plan }; result: PlanFacts };
@@ -173,7 +177,8 @@ export interface CoreMethods {
   'goals.starterSteps': { args: { tag: string }; result: readonly [string, string, string] | null };
   'goals.topics': { args: NoArgs; result: readonly Topic[] };
   // A fresh example plan for that day (today when left out); it is not put in the session.
-  'goals.examplePlan': { args: { today?: DateString }; result: Plan };
+  // With put, the example also becomes the session's plan.
+  'goals.examplePlan': { args: { today?: DateString; put?: boolean }; result: Plan };
 
   // The sentence reader: a goal draft from one plain sentence, and the topics of a text,
   // strongest first. Fast enough to call on every keystroke; neither ever refuses text.

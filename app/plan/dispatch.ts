@@ -5,6 +5,7 @@ import type { DispatchAnswer } from '../core/methods';
 import { failure, ok, type Result } from '../core/result';
 import { deepFreeze, withChangedFields } from './mirror';
 import { getState, setState } from './store';
+import type { Plan } from '../core/plan-types';
 
 // Runs one plan action in the core and brings the mirror up to date. A refused action
 // changes neither and answers the core's sentence.
@@ -38,6 +39,12 @@ export function replaceData(plan: unknown): Result<null> {
 function syncWholeMirror(): Result<null> {
   const plan = call('plan.get', {});
   if (!plan.ok) return failure(plan.error);
-  setState({ data: deepFreeze(plan.value) });
+  mirrorWholePlan(plan.value);
   return ok(null);
+}
+
+// Makes the mirror a plan the core has just answered as its session plan (a plan it read or
+// built with put), without asking for it again.
+export function mirrorWholePlan(plan: Plan): void {
+  setState({ data: deepFreeze(plan) });
 }

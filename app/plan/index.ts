@@ -1,6 +1,6 @@
 // The plan store as screens and the storage layer reach it.
 export * from './actions';
-export { replaceData } from './dispatch';
+export { mirrorWholePlan, replaceData } from './dispatch';
 export { addressOf, isPageName, pageNames, parseAddress, routeOf } from './route';
 export type { PageName, Route } from './route';
 export * from './screen';

@@ -1,9 +1,37 @@
-import { StrictMode } from 'react';
+import { StrictMode, useEffect } from 'react';
 import { createRoot } from 'react-dom/client';
 import { loadCore } from '../core';
 import type { Result } from '../core';
 import { startUp } from '../storage';
 import { App } from './App';
+
+// The moments of a start, as marks on the page's performance timeline: what a desktop
+// start-up waits for, read by the program's benchmark. A mark costs nothing noticeable.
+export const startMarks = {
+  script: 'tovrika script running',
+  core: 'tovrika core ready',
+  plan: 'tovrika plan ready',
+  firstScreen: 'tovrika first screen',
+} as const;
+
+function mark(name: string): void {
+  try {
+    performance.mark(name);
+  } catch {
+    // A timeline that cannot take marks changes nothing a person sees.
+  }
+}
+
+// Its effect runs once the first screen has been committed and painted (twice under the
+// development build's strict mode, which is why it looks first).
+function FirstScreenMark() {
+  useEffect(() => {
+    if (performance.getEntriesByName(startMarks.firstScreen).length === 0) {
+      mark(startMarks.firstScreen);
+    }
+  }, []);
+  return null;
+}
 
 // Everything after the core has loaded runs synchronously, so the page waits for the core
 // before it draws anything; without it there is no page, only the reason. The first screen
@@ -12,15 +40,19 @@ export async function start(
   root: HTMLElement,
   load: () => Promise<Result<void>> = loadCore,
 ): Promise<void> {
+  mark(startMarks.script);
   const loaded = await load();
   if (!loaded.ok) {
     root.textContent = `Tovrika could not start: ${loaded.error}`;
     return;
   }
+  mark(startMarks.core);
   startUp();
+  mark(startMarks.plan);
   createRoot(root).render(
     <StrictMode>
       <App />
+      <FirstScreenMark />
     </StrictMode>,
   );
 }

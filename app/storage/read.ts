@@ -11,16 +11,27 @@ export type StoredPlan =
   | { readonly kind: 'found'; readonly plan: Plan }
   | { readonly kind: 'unreadable' };
 
-// The plan in the text, checked and brought up to date, or null.
-export function planFromText(text: string): Plan | null {
-  const read = call('plan.read', { text });
+// The plan in the text, checked and brought up to date, or null. With put, a plan read is
+// also the core's session plan when this answers.
+export function planFromText(text: string, put = false): Plan | null {
+  const read = call('plan.read', put ? { text, put } : { text });
   return read.ok ? read.value.plan : null;
 }
 
 export function readStoredPlan(): StoredPlan {
+  return storedPlan(false);
+}
+
+// The stored plan read with put: a plan found is already the core's session plan, so the
+// start-up shows it without handing it back to the core and reading it out again.
+export function openStoredPlan(): StoredPlan {
+  return storedPlan(true);
+}
+
+function storedPlan(put: boolean): StoredPlan {
   const text = readKey(planKey);
   if (text === null || text === '') return { kind: 'none' };
-  const plan = planFromText(text);
+  const plan = planFromText(text, put);
   if (plan !== null) return { kind: 'found', plan };
   setAside(text);
   return { kind: 'unreadable' };

@@ -10,6 +10,17 @@ import { storageStatus } from './status';
 import { startUp } from './startup';
 import { installStorageDouble, planWith, type StorageDouble } from './testing';
 
+// Every door call the storage layer makes, by method, and whether it handed a plan over.
+const doorCalls = vi.hoisted(() => [] as { method: string; planGiven: boolean }[]);
+vi.mock('../core', async (importOriginal) => {
+  const core = await importOriginal<typeof import('../core')>();
+  const counted: typeof core.call = (method, args) => {
+    doorCalls.push({ method, planGiven: typeof args === 'object' && 'plan' in args });
+    return core.call(method, args);
+  };
+  return { ...core, call: counted };
+});
+
 let storage: StorageDouble;
 
 beforeEach(() => {
@@ -80,6 +91,35 @@ describe('reading the stored plan at start-up', () => {
     startUp({});
     expect(getState().data.isSample).toBe(true);
     expect(storageStatus().hasSavedPlan).toBe(false);
+  });
+});
+
+// A saved plan can be large (years of check-ins): the start-up reads it once and never hands
+// a whole plan back to the core or reads one out again.
+describe('the trips through the core at start-up', () => {
+  const wholePlanTrips = ['plan.read', 'plan.put', 'plan.get', 'goals.examplePlan'];
+  it.each([
+    ['a saved plan', JSON.stringify(saved), ['plan.read'], 'Sam'],
+    ['nothing saved', null, ['goals.examplePlan'], 'Jordan'],
+    [
+      'a saved example plan',
+      JSON.stringify({ ...planWith({ lineage: 7, name: 'Old' }), isSample: true }),
+      ['plan.read', 'goals.examplePlan'],
+      'Jordan',
+    ],
+  ])('with %s, opens the first plan in one trip', (_, text, trips, name) => {
+    if (text !== null) storage.values.set(planKey, text);
+    getState();
+    doorCalls.length = 0;
+    startUp({});
+    expect(
+      doorCalls.filter((made) => wholePlanTrips.includes(made.method)).map((made) => made.method),
+    ).toEqual(trips);
+    expect(doorCalls.filter((made) => made.planGiven)).toEqual([]);
+    expect(getState().data.profile.name).toBe(name);
+    // The mirror is the core's plan, though it was never read out separately.
+    const held = call('plan.get', {});
+    expect(held.ok && getState().data).toEqual(held.ok && held.value);
   });
 });
 

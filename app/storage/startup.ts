@@ -3,14 +3,14 @@
 import { call } from '../core';
 import * as actions from '../plan/actions';
 import { parseAddress, routeOf, type Plan, type Route } from '../plan';
-import { planStore, setState } from '../plan/store';
+import { getState, planStore, setState } from '../plan/store';
 import { isExamplePlan, isRealPlan, planLineage } from './facts';
 import { installChangeHook } from './guard';
 import { installStorageEvents } from './events';
 import { readKey, seedKey, writeKey } from './keys';
-import { putPlan } from './put';
+import { putPlan, showOpenedPlan } from './put';
 import { askSeed } from './questions';
-import { planFromText, readStoredPlan } from './read';
+import { openStoredPlan, planFromText, readStoredPlan } from './read';
 import { flushSave } from './save';
 import { resetStorageLayer, run } from './state';
 import { noteSavedPlan } from './write';
@@ -43,11 +43,14 @@ export function readStartOptions(): StartOptions {
   };
 }
 
-// The example plan, built around the run's today.
-export function buildExamplePlan(): Plan | null {
+// The example plan, built around the run's today. With put, it is also the core's plan.
+export function buildExamplePlan(put = false): Plan | null {
   const today = call('dates.today', {});
   if (!today.ok) return null;
-  const built = call('goals.examplePlan', { today: today.value });
+  const built = call(
+    'goals.examplePlan',
+    put ? { today: today.value, put } : { today: today.value },
+  );
   return built.ok ? built.value : null;
 }
 
@@ -77,22 +80,33 @@ function readSeed(): Plan | null {
 }
 
 function showExample(): void {
-  const example = buildExamplePlan();
-  if (example !== null) putPlan(example, false);
+  const example = buildExamplePlan(true);
+  if (example !== null) showOpenedPlan(example);
+}
+
+// Without a seed, the stored plan is opened in one trip through the core; a start with
+// nothing of the person's shows the example.
+function openSavedPlan(): void {
+  const stored = openStoredPlan();
+  if (stored.kind !== 'found' || isExamplePlan(stored.plan)) {
+    showExample();
+    return;
+  }
+  showOpenedPlan(stored.plan);
+  noteSavedPlan(getState().data);
 }
 
 // Weighs the seed the page came with against the plan stored in this browser. The seed's
 // mark is kept so that the same seed asks at most once.
 function chooseFirstPlan(): void {
   const seed = readSeed();
+  if (seed === null) {
+    openSavedPlan();
+    return;
+  }
   const stored = readStoredPlan();
   const kept = stored.kind === 'found' && !isExamplePlan(stored.plan) ? stored.plan : null;
   if (kept !== null) noteSavedPlan(kept);
-  if (seed === null) {
-    if (kept !== null) putPlan(kept, false);
-    else showExample();
-    return;
-  }
   const mark = `${planLineage(seed)}.${seed.updatedAt}`;
   const seen = readKey(seedKey) === mark;
   writeKey(seedKey, mark);
@@ -110,8 +124,6 @@ export function startUp(options: StartOptions = readStartOptions()): void {
   // A run begins from nothing, even when a test starts the page twice.
   resetStorageLayer();
   if (options.today !== undefined) call('dates.setTodayOverride', { date: options.today });
-  const example = buildExamplePlan();
-  if (example !== null) putPlan(example, false);
   setState({ route: firstRoute(options) });
   if (options.expose === true) {
     // For tests and tools driving the page from outside: the store and its actions.

@@ -2,6 +2,7 @@
 #include "goals/example/example.h"
 #include "goals/library/library.h"
 #include "plan/dates.h"
+#include "plan/session.h"
 #include "support/args.h"
 
 namespace tovrika::api {
@@ -47,9 +48,16 @@ Result<Json> topics(const Json&) {
 
 // The day must be a real calendar day: the plan's dates are all counted from it. They
 // reach from fifteen weeks before it to the goals' ends half a year after it, and each of
-// them must still be a four-digit year, or dates stop comparing as text.
+// them must still be a four-digit year, or dates stop comparing as text. With "put" the plan
+// also becomes the session's plan, so that showing it takes no second trip through the door.
 Result<Json> examplePlan(const Json& args) {
-  if (!args.contains("today")) return plan::toJson(goals::buildExamplePlan());
+  ASSIGN_OR_RETURN(bool put, args::optionalFlagArg(args, "put"));
+  auto answer = [put](plan::Plan example) {
+    if (!put) return plan::toJson(example);
+    plan::putSessionPlan(std::move(example));
+    return plan::toJson(plan::sessionPlan());
+  };
+  if (!args.contains("today")) return answer(goals::buildExamplePlan());
   ASSIGN_OR_RETURN(auto today, args::textArg(args, "today"));
   if (!dates::isDateString(today) || dates::addDays(today, 0) != today) {
     return Error{"The argument \"today\" must be a date written YYYY-MM-DD."};
@@ -59,7 +67,7 @@ Result<Json> examplePlan(const Json& args) {
       !dates::isDateString(dates::addDays(today, kReach))) {
     return Error{"The example plan cannot be made for a day so near the ends of the calendar."};
   }
-  return plan::toJson(goals::buildExamplePlan(today));
+  return answer(goals::buildExamplePlan(today));
 }
 
 }  // namespace

@@ -19,8 +19,12 @@ namespace {
 
 using plan::sessionPlan;
 
+// The plan in a text, checked and brought up to date. With "put" it also becomes the
+// session's plan, as plan.put would make it: a start-up opens the saved plan with one reading
+// instead of reading it, handing it back and reading it once more.
 Result<Json> readPlanText(const Json& args) {
   ASSIGN_OR_RETURN(auto text, args::textArg(args, "text"));
+  ASSIGN_OR_RETURN(bool put, args::optionalFlagArg(args, "put"));
   if (json_depth::deeperThan(text)) {
     return Error{"This plan is nested more than " + std::to_string(json_depth::kLimit) +
                  " levels deep, which no Tovrika plan is."};
@@ -29,8 +33,15 @@ Result<Json> readPlanText(const Json& args) {
   if (value.is_discarded()) return Error{"This is not a Tovrika plan."};
   if (auto problem = plan::checkPlan(value)) return Error{*problem};
   auto upgraded = plan::upgradePlanIfNeeded(value);
-  return Json{{"plan", plan::toJson(plan::planFromJson(upgraded ? *upgraded : value))},
-              {"upgraded", upgraded.has_value()}};
+  plan::Plan read = plan::planFromJson(upgraded ? *upgraded : value);
+  Json out = {{"upgraded", upgraded.has_value()}};
+  if (put) {
+    plan::putSessionPlan(std::move(read));
+    out["plan"] = plan::toJson(sessionPlan());
+  } else {
+    out["plan"] = plan::toJson(read);
+  }
+  return out;
 }
 
 Result<Json> putPlan(const Json& args) {
@@ -42,11 +53,7 @@ Result<Json> putPlan(const Json& args) {
 }
 
 Result<Json> writePlan(const Json& args) {
-  bool indented = false;
-  if (args.contains("indent")) {
-    ASSIGN_OR_RETURN(auto flag, args::flagArg(args, "indent"));
-    indented = flag;
-  }
+  ASSIGN_OR_RETURN(bool indented, args::optionalFlagArg(args, "indent"));
   if (!indented) return Json(plan::sessionPlanText());
   return Json(plan::toJson(sessionPlan()).dump(2, ' ', false, Json::error_handler_t::replace));
 }

@@ -59,6 +59,11 @@ Result<bool> flagArg(const nlohmann::json& args, std::string_view name) {
   return value->get<bool>();
 }
 
+Result<bool> optionalFlagArg(const nlohmann::json& args, std::string_view name) {
+  if (field(args, name) == nullptr) return false;
+  return flagArg(args, name);
+}
+
 namespace {
 
 Error notADate(std::string_view name) {

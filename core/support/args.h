@@ -17,6 +17,8 @@ Result<std::optional<std::string>> optionalTextArg(const nlohmann::json& args,
 Result<long long> wholeNumberArg(const nlohmann::json& args, std::string_view name);
 Result<double> numberArg(const nlohmann::json& args, std::string_view name);
 Result<bool> flagArg(const nlohmann::json& args, std::string_view name);
+// A flag that may be left out, and is then false.
+Result<bool> optionalFlagArg(const nlohmann::json& args, std::string_view name);
 // A day written YYYY-MM-DD; the optional form allows it to be left out or null.
 Result<std::string> dateArg(const nlohmann::json& args, std::string_view name);
 Result<std::optional<std::string>> optionalDateArg(const nlohmann::json& args,

@@ -1,4 +1,4 @@
-// tovrika-probe [--blank] [--start-with=JSON] [SCRIPT]
+// tovrika-probe [--blank] [--start-with=JSON] [--script-file=PATH | SCRIPT]
 //
 // The desktop program as the tests and the benchmarks drive it: the same program and page,
 // and once the page has loaded it runs SCRIPT (the body of an async function) in the page,
@@ -7,11 +7,14 @@
 // with "error" in place of "result" when the script threw. --blank loads an empty document
 // instead of the page: the baseline for start-up times. --start-with gives the page its
 // start-up object (window.__TOVRIKA__) before any of its scripts run: the page is loaded once
-// more with it, so the script sees a page that started with it. The real program carries none
+// more with it, so the script sees a page that started with it. --script-file reads the script
+// from a file, for scripts longer than a command line may be. The real program carries none
 // of this.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,15 @@ int main(int argc, char** argv) {
       options.startAddress = "about:blank";
     } else if (argument.starts_with("--start-with=")) {
       startObject = argument.substr(std::string("--start-with=").size());
+    } else if (argument.starts_with("--script-file=")) {
+      std::ifstream file(argument.substr(std::string("--script-file=").size()));
+      if (!file) {
+        std::printf("{\"error\":\"the script file cannot be read\"}\n");
+        return 1;
+      }
+      std::stringstream text;
+      text << file.rdbuf();
+      script = text.str();
     } else if (!argument.starts_with("--")) {
       script = argument;
     } else {

@@ -14,10 +14,10 @@
 //   TOVRIKA_BENCH_DETAIL=1  list the door calls of a start-up and of a check-in
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync, writeFileSync, mkdirSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { largePlanText } from './large-plan.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const repo = resolve(here, '../../..');
@@ -30,19 +30,6 @@ const traceFolder = process.env.TOVRIKA_BENCH_TRACE;
 const detail = process.env.TOVRIKA_BENCH_DETAIL === '1';
 const origin = `http://127.0.0.1:${port}`;
 const planKey = 'tovrika.plan.v1';
-
-// The large plan as the page's own benchmarks build it: the generator is TypeScript, so it is
-// turned into JavaScript with the page's compiler and imported from memory.
-async function largePlanText() {
-  const require = createRequire(join(repo, 'app/package.json'));
-  const ts = require('typescript');
-  const source = readFileSync(join(repo, 'app/bench/large-plan.ts'), 'utf8');
-  const { outputText } = ts.transpileModule(source, {
-    compilerOptions: { module: ts.ModuleKind.ESNext, target: ts.ScriptTarget.ES2022 },
-  });
-  const generator = await import(`data:text/javascript,${encodeURIComponent(outputText)}`);
-  return JSON.stringify(generator.largePlan());
-}
 
 // The minified name the glue gives the door export, read from the built script, so that only
 // the door is timed and its method names can be read.
