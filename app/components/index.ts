@@ -21,4 +21,5 @@ export { Stepper } from './Stepper';
 export type { StepperProps } from './Stepper';
 export { Toasts } from './Toasts';
 export { GroupMark, ProductMark } from './Mark';
+export { initialOf } from './initial';
 export { narrowQuery, useNarrow } from './useNarrow';

@@ -2,15 +2,9 @@
 // foot, whose plan this is.
 import { CirclePlus } from 'lucide-react';
 import { navigate, openCheckIn, usePlanStore, type PageName } from '../plan';
-import { ProductMark, ScorecardStripe } from '../components';
+import { initialOf, ProductMark, ScorecardStripe } from '../components';
 import { railMain, railSecond } from './nav';
 import { NavButton, usePointsWords, useWaitingCount, WaitingBadge } from './parts';
-
-// The name's first letter as a person reads it (an accented letter or an emoji stays whole).
-function badgeLetter(name: string): string {
-  const first = new Intl.Segmenter().segment(name)[Symbol.iterator]().next();
-  return first.done === true ? 'M' : first.value.segment.toUpperCase();
-}
 
 function Person() {
   const name = usePlanStore((state) => state.data.profile.name.trim());
@@ -18,7 +12,7 @@ function Person() {
   return (
     <div className="rail-person">
       <span className="person-badge" aria-hidden>
-        {badgeLetter(name)}
+        {initialOf(name)}
       </span>
       <span className="person-words">
         <span className="person-name">{name === '' ? 'My plan' : name}</span>

@@ -35,6 +35,7 @@ describe('start', () => {
     expect(marksSet()).toEqual([
       startMarks.script,
       startMarks.core,
+      startMarks.fonts,
       startMarks.plan,
       startMarks.firstScreen,
     ]);

@@ -50,9 +50,9 @@ const pageScript = `
     script: at('tovrika script running'),
     wasm: served(/\\.wasm$/),
     core: at('tovrika core ready'),
+    fonts: at('tovrika fonts ready'),
     plan: at('tovrika plan ready'),
     firstScreen: at('tovrika first screen'),
-    fonts: served(/\\.woff2$/),
   };
   await new Promise((resolve) => setTimeout(resolve, HOLD_UNTIL - Date.now()));
   return steps;`;
@@ -220,16 +220,17 @@ const rows = [
   ['script running', 'script'],
   ['core file served', 'wasm'],
   ['core compiled and ready', 'core'],
+  ['fonts loaded (meanwhile)', 'fonts'],
   ['plan read or example built', 'plan'],
   ['first screen drawn', 'firstScreen'],
-  ['fonts served', 'fonts'],
 ];
 const ms = (value) => (value === null ? '-' : `${Math.round(value)}`);
 const pad = (text, width) => String(text).padStart(width);
 console.log(`start-up, step by step (ms from starting the program, medians of ${runs}):`);
 console.log(`${''.padEnd(30)}${pad('first start', 12)}${pad('returning', 12)}`);
 console.log(`${''.padEnd(30)}${pad('(example)', 12)}${pad('(large)', 12)}`);
-for (const [label, name] of rows) {
+// Resource timings are not kept for every address scheme; a step nobody measured is left out.
+for (const [label, name] of rows.filter(([, step]) => first.steps[step] !== null)) {
   console.log(`  ${label.padEnd(28)}${pad(ms(first.steps[name]), 12)}${pad(ms(returning.steps[name]), 12)}`);
 }
 const blankReady = blank.steps.ready;

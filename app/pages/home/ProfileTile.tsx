@@ -2,16 +2,8 @@
 import type { HomeAnswer } from '../../core';
 import { Term } from '../../glossary';
 import { navigate } from '../../plan';
-import { ProductMark } from '../../components';
+import { initialOf, ProductMark } from '../../components';
 import type { HomeLookup } from './useHome';
-
-export function initialOf(name: string): string {
-  const trimmed = name.trim();
-  // The first letter as a reader sees it: an accent or an emoji stays whole.
-  const letters = new Intl.Segmenter().segment(trimmed === '' ? 'Me' : trimmed);
-  const first = letters[Symbol.iterator]().next();
-  return first.done === true ? 'M' : first.value.segment.toUpperCase();
-}
 
 export function ProfileTile({ home, lookup }: { home: HomeAnswer; lookup: HomeLookup }) {
   const profile = lookup.plan.profile;
