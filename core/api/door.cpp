@@ -8,11 +8,16 @@
 namespace tovrika::api {
 namespace {
 
+// Replace rather than throw on text that is not valid UTF-8.
+std::string written(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// {"ok":true,"value":…} is written around the value rather than built as one more JSON
+// value: that would copy the whole answer first, and a plan read can be megabytes.
 std::string answer(const Result<Json>& result) {
-  Json out = result.ok() ? Json{{"ok", true}, {"value", result.value()}}
-                         : Json{{"ok", false}, {"error", result.error()}};
-  // Replace rather than throw on text that is not valid UTF-8.
-  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (!result.ok()) return written(Json{{"ok", false}, {"error", result.error()}});
+  return R"({"ok":true,"value":)" + written(result.value()) + "}";
 }
 
 struct Table {
