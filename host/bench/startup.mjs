@@ -71,7 +71,10 @@ function processTree(pid) {
       const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
       // The command name is in parentheses and may hold spaces; the parent follows the state.
       const after = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parents.set(Number(name), { parent: Number(after[1]), name: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')) });
+      parents.set(Number(name), {
+        parent: Number(after[1]),
+        name: stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')')),
+      });
     } catch {
       // Gone between the listing and the read.
     }
@@ -231,7 +234,9 @@ console.log(`${''.padEnd(30)}${pad('first start', 12)}${pad('returning', 12)}`);
 console.log(`${''.padEnd(30)}${pad('(example)', 12)}${pad('(large)', 12)}`);
 // Resource timings are not kept for every address scheme; a step nobody measured is left out.
 for (const [label, name] of rows.filter(([, step]) => first.steps[step] !== null)) {
-  console.log(`  ${label.padEnd(28)}${pad(ms(first.steps[name]), 12)}${pad(ms(returning.steps[name]), 12)}`);
+  console.log(
+    `  ${label.padEnd(28)}${pad(ms(first.steps[name]), 12)}${pad(ms(returning.steps[name]), 12)}`,
+  );
 }
 const blankReady = blank.steps.ready;
 const ratio = (value, floor) => (value && floor ? `${(value / floor).toFixed(2)}×` : '-');
@@ -245,7 +250,9 @@ console.log(
     `${ratio(returning.steps.firstScreen, blankReady)} the blank page`,
 );
 const mb = (value) => (value === null ? '-' : `${Math.round(value)} MB`);
-console.log(`memory 5 s after the start (PSS, the program and its WebKit processes; the web process alone):`);
+console.log(
+  `memory 5 s after the start (PSS, the program and its WebKit processes; the web process alone):`,
+);
 console.log(`  blank page:                 ${mb(blank.memory.all)}; ${mb(blank.memory.web)}`);
 for (const [label, result] of [
   ['first start (example plan)', first],
