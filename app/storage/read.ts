@@ -14,7 +14,7 @@ export type StoredPlan =
 // The plan in the text, checked and brought up to date, or null. With put, a plan read is
 // also the core's session plan when this answers.
 export function planFromText(text: string, put = false): Plan | null {
-  const read = call('plan.read', put ? { text, put } : { text });
+  const read = call('plan.read', { text, put });
   return read.ok ? read.value.plan : null;
 }
 

@@ -47,10 +47,7 @@ export function readStartOptions(): StartOptions {
 export function buildExamplePlan(put = false): Plan | null {
   const today = call('dates.today', {});
   if (!today.ok) return null;
-  const built = call(
-    'goals.examplePlan',
-    put ? { today: today.value, put } : { today: today.value },
-  );
+  const built = call('goals.examplePlan', { today: today.value, put });
   return built.ok ? built.value : null;
 }
 

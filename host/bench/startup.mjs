@@ -8,8 +8,8 @@
 //   first start    an empty home folder: the example plan
 //   returning      a home folder whose page storage holds the large generated plan
 // Every step is in milliseconds from the moment the program was started; the page's own
-// steps come from the marks the page sets on its performance timeline and from its resource
-// timings. Memory is the proportional set size (PSS) of the program and every process under
+// steps come from the marks the page sets on its performance timeline and its navigation
+// timing. Memory is the proportional set size (PSS) of the program and every process under
 // it (the WebKit web and network processes), sampled 5 s after the start.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -37,18 +37,11 @@ const pageScript = `
         : requestAnimationFrame(check);
     check();
   });
-  const resources = performance.getEntriesByType('resource');
-  const served = (pattern) => {
-    const ends = resources.filter((entry) => pattern.test(entry.name)).map((e) => e.responseEnd);
-    return ends.length ? Math.max(...ends) : null;
-  };
   const navigation = performance.getEntriesByType('navigation')[0];
   const steps = {
     origin: performance.timeOrigin,
     document: navigation ? navigation.responseEnd : null,
-    files: served(/\\.(js|css)$/),
     script: at('tovrika script running'),
-    wasm: served(/\\.wasm$/),
     core: at('tovrika core ready'),
     fonts: at('tovrika fonts ready'),
     plan: at('tovrika plan ready'),
@@ -153,20 +146,9 @@ async function homeWithLargePlan() {
   const text = await largePlanText();
   const seed = `localStorage.setItem(${JSON.stringify(planKey)}, ${JSON.stringify(text)});
     return localStorage.getItem(${JSON.stringify(planKey)}).length;`;
-  writeFileSync(join(home, 'seed.js'), seed);
-  const child = spawn(probe, [`--script-file=${join(home, 'seed.js')}`], {
-    env: { ...process.env, HOME: home, DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
-    stdio: ['ignore', 'pipe', 'ignore'],
-  });
-  let out = '';
-  child.stdout.on('data', (chunk) => {
-    out += chunk;
-  });
-  await new Promise((resolve) => child.on('close', resolve));
-  const report = JSON.parse(out.trim().split('\n').pop() || '{}');
-  if (report.result !== text.length) {
-    throw new Error(`the large plan was not kept in the page's storage: ${out.slice(0, 300)}`);
-  }
+  const kept = await startProgram(home, seed);
+  if (kept.steps !== text.length)
+    throw new Error("the large plan was not kept in the page's storage");
   return home;
 }
 
@@ -219,9 +201,7 @@ const returning = await measure(homeWithLargePlan, pageScript, [], true);
 const rows = [
   ['program and web view started', 'webView'],
   ['page document served', 'document'],
-  ['script and styles served', 'files'],
   ['script running', 'script'],
-  ['core file served', 'wasm'],
   ['core compiled and ready', 'core'],
   ['fonts loaded (meanwhile)', 'fonts'],
   ['plan read or example built', 'plan'],
@@ -232,7 +212,7 @@ const pad = (text, width) => String(text).padStart(width);
 console.log(`start-up, step by step (ms from starting the program, medians of ${runs}):`);
 console.log(`${''.padEnd(30)}${pad('first start', 12)}${pad('returning', 12)}`);
 console.log(`${''.padEnd(30)}${pad('(example)', 12)}${pad('(large)', 12)}`);
-// Resource timings are not kept for every address scheme; a step nobody measured is left out.
+// A step the page did not mark (an older build of it) is left out.
 for (const [label, name] of rows.filter(([, step]) => first.steps[step] !== null)) {
   console.log(
     `  ${label.padEnd(28)}${pad(ms(first.steps[name]), 12)}${pad(ms(returning.steps[name]), 12)}`,
