@@ -71,18 +71,18 @@ function tracked(core: CoreModule) {
       core._free(ptr);
     },
     UTF8ToString: (ptr) => core.UTF8ToString(ptr),
-    stringToUTF8: (text, ptr, max) => {
-      core.stringToUTF8(text, ptr, max);
+    get HEAPU8() {
+      return core.HEAPU8;
     },
-    lengthBytesUTF8: (text) => core.lengthBytesUTF8(text),
   };
   return { watched, live, strays };
 }
 
 // A stand-in for the module that misbehaves in ways the real core should not, so that the
-// client's own guards can be seen: memory is a map from pointer to text.
+// client's own guards can be seen: answers are a map from pointer to text.
 function misbehaving(answer: () => string | null, options: { memoryFull?: boolean } = {}) {
   const memory = new Map<number, string>();
+  const bytes = new Uint8Array(4096);
   let next = 8;
   const core: CoreModule = {
     _malloc: () => (options.memoryFull ? 0 : (next += 8)),
@@ -94,8 +94,7 @@ function misbehaving(answer: () => string | null, options: { memoryFull?: boolea
       return next;
     },
     UTF8ToString: (ptr) => memory.get(ptr) ?? '',
-    stringToUTF8: (text, ptr) => memory.set(ptr, text),
-    lengthBytesUTF8: (text) => new TextEncoder().encode(text).length,
+    HEAPU8: bytes,
   };
   return tracked(core);
 }
@@ -108,6 +107,9 @@ describe('callCore', () => {
     expect(callCore(watched, 'core.version', {})).toEqual({ ok: true, value: '0.1.0' });
     expect(callCore(watched, 'no.such', { a: 'é'.repeat(5000) }).ok).toBe(false);
     expect(callCore(watched, 'core.version', 'text').ok).toBe(false);
+    // Arguments larger than the module's memory make it grow while they are copied in.
+    const grown = callCore(watched, 'no.such', { a: 'x'.repeat(40 << 20) });
+    expect(grown).toEqual({ ok: false, error: 'There is no method called no.such.' });
     expect(live.size).toBe(0);
     expect(strays).toEqual([]);
   });

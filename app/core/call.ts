@@ -3,6 +3,7 @@ import type { MethodArgs, MethodName, MethodResult } from './methods';
 import { describeThrown, failure, ok, type Result } from './result';
 
 let active: CoreModule | null = null;
+const encoder = new TextEncoder();
 
 // Makes a loaded module the one every call goes to.
 export function installCore(core: CoreModule): void {
@@ -67,10 +68,17 @@ function toJson(value: unknown): string | undefined {
 }
 
 // Copies text into the module's memory as a NUL-terminated UTF-8 string; 0 when out of memory.
+// The browser's encoder does in one native step what a loop over the characters would, which
+// for a large plan's text is tens of milliseconds. Arguments are JSON, which writes a NUL as
+// an escape, so the only NUL in the copy is the terminating one.
 function copyIn(core: CoreModule, text: string): number {
-  const size = core.lengthBytesUTF8(text) + 1;
-  const ptr = core._malloc(size);
-  if (ptr !== 0) core.stringToUTF8(text, ptr, size);
+  const bytes = encoder.encode(text);
+  const ptr = core._malloc(bytes.length + 1);
+  if (ptr === 0) return 0;
+  // The memory may have grown inside malloc; the view is read after it.
+  const heap = core.HEAPU8;
+  heap.set(bytes, ptr);
+  heap[ptr + bytes.length] = 0;
   return ptr;
 }
 

@@ -1,12 +1,13 @@
-// The part of the Emscripten module the client uses: the door, the allocator and the runtime's
-// UTF-8 helpers. Pointers are byte offsets into the module's memory; 0 is "none".
+// The part of the Emscripten module the client uses: the door, the allocator, the module's
+// memory as bytes and the runtime's UTF-8 reader. Pointers are byte offsets into the
+// module's memory; 0 is "none".
 export interface CoreModule {
   _tovrika_call(methodPtr: number, argsJsonPtr: number): number;
   _malloc(size: number): number;
   _free(ptr: number): void;
   UTF8ToString(ptr: number): string;
-  stringToUTF8(text: string, ptr: number, maxBytesToWrite: number): void;
-  lengthBytesUTF8(text: string): number;
+  // A new view each time the memory grows: read it after any call that may allocate.
+  readonly HEAPU8: Uint8Array;
 }
 
 export interface CoreModuleOptions {

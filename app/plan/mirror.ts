@@ -5,10 +5,18 @@ import type { DispatchAnswer, ListSplice } from '../core/methods';
 import { optionalPlanFields, type Plan } from '../core/plan-types';
 
 // Freezes a JSON value and everything in it. Values handed out by the core are fresh from
-// JSON.parse, so nothing else holds them yet.
+// JSON.parse, so nothing else holds them yet. Freezing each of the tens of thousands of
+// records of a large plan costs WebKit a tenth of a second at every start, so the built
+// program freezes the value and what it holds directly (the plan's fields and lists, which a
+// screen could replace or push to); development and the tests freeze all the way down, where
+// a screen writing into a record is caught.
 export function deepFreeze<T>(value: T): T {
-  if (typeof value === 'object' && value !== null && !Object.isFrozen(value)) {
-    for (const inner of Object.values(value)) deepFreeze(inner);
+  return freezeDown(value, import.meta.env.DEV ? Infinity : 2);
+}
+
+function freezeDown<T>(value: T, levels: number): T {
+  if (levels > 0 && typeof value === 'object' && value !== null && !Object.isFrozen(value)) {
+    for (const inner of Object.values(value)) freezeDown(inner, levels - 1);
     Object.freeze(value);
   }
   return value;
