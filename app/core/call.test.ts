@@ -39,6 +39,18 @@ describe('call through the real core', () => {
     expectFailure(callJson(method, args), says);
   });
 
+  it('hands a text argument to the core beside the others, whatever it holds', () => {
+    const example = call('goals.examplePlan', {});
+    if (!example.ok) throw new Error(example.error);
+    const name = 'Zoë "Z" \\ \u0000 😀';
+    const text = JSON.stringify({ ...example.value, profile: { ...example.value.profile, name } });
+    const read = call('plan.read', { text, put: false });
+    expect(read.ok && read.value.plan.profile.name).toBe(name);
+    // A text that is not a string stays among the arguments, where the core judges it.
+    expectFailure(callJson('plan.read', { text: 5 }), /"text"/);
+    expectFailure(callJson('plan.read', { text: '\ud800' }), 'This is not a Tovrika plan.');
+  });
+
   // Text a damaged plan or a hostile script could hold reaches the core as a plan to read or
   // as arguments; either way the answer is a sentence and the core goes on answering.
   it.each([
@@ -66,6 +78,8 @@ function tracked(core: CoreModule) {
   const watched: CoreModule = {
     _malloc: (size) => hold(core._malloc(size)),
     _tovrika_call: (methodPtr, argsPtr) => hold(core._tovrika_call(methodPtr, argsPtr)),
+    _tovrika_call_text: (methodPtr, argsPtr, textPtr, size) =>
+      hold(core._tovrika_call_text(methodPtr, argsPtr, textPtr, size)),
     _free: (ptr) => {
       if (!live.delete(ptr)) strays.push(ptr);
       core._free(ptr);
@@ -93,6 +107,7 @@ function misbehaving(answer: () => string | null, options: { memoryFull?: boolea
       memory.set((next += 8), text);
       return next;
     },
+    _tovrika_call_text: () => core._tovrika_call(0, 0),
     UTF8ToString: (ptr) => memory.get(ptr) ?? '',
     HEAPU8: bytes,
   };
@@ -107,6 +122,7 @@ describe('callCore', () => {
     expect(callCore(watched, 'core.version', {})).toEqual({ ok: true, value: '0.1.0' });
     expect(callCore(watched, 'no.such', { a: 'é'.repeat(5000) }).ok).toBe(false);
     expect(callCore(watched, 'core.version', 'text').ok).toBe(false);
+    expect(callCore(watched, 'plan.read', { text: '{}' }).ok).toBe(false);
     // Arguments larger than the module's memory make it grow while they are copied in.
     const grown = callCore(watched, 'no.such', { a: 'x'.repeat(40 << 20) });
     expect(grown).toEqual({ ok: false, error: 'There is no method called no.such.' });

@@ -31,9 +31,10 @@ export function callCore(core: CoreModule, method: string, args: unknown): Resul
   // The door takes C strings: a NUL would cut the name short and reach another method.
   if (method.includes('\0')) return failure('A method name cannot contain a NUL character.');
 
+  const { rest, text } = besideText(args);
   let argsJson: string | undefined;
   try {
-    argsJson = toJson(args);
+    argsJson = toJson(rest);
   } catch (thrown) {
     return failure(
       `The arguments for ${method} cannot be written as JSON: ${describeThrown(thrown)}.`,
@@ -43,23 +44,43 @@ export function callCore(core: CoreModule, method: string, args: unknown): Resul
     return failure(`The arguments for ${method} cannot be written as JSON.`);
   }
 
-  let methodPtr = 0;
-  let argsPtr = 0;
+  const copies: number[] = [];
   let answerPtr = 0;
   try {
-    methodPtr = copyIn(core, method);
-    argsPtr = copyIn(core, argsJson);
-    if (methodPtr === 0 || argsPtr === 0) return failure('The core is out of memory.');
-    answerPtr = core._tovrika_call(methodPtr, argsPtr);
+    const [methodPtr] = copyIn(core, method, copies);
+    const [argsPtr] = copyIn(core, argsJson, copies);
+    const [textPtr, textSize] = text === null ? [-1, 0] : copyIn(core, text, copies);
+    if (methodPtr === 0 || argsPtr === 0 || textPtr === 0) {
+      return failure('The core is out of memory.');
+    }
+    answerPtr =
+      text === null
+        ? core._tovrika_call(methodPtr, argsPtr)
+        : core._tovrika_call_text(methodPtr, argsPtr, textPtr, textSize);
     if (answerPtr === 0) return failure('The core gave no answer.');
     return readAnswer(core.UTF8ToString(answerPtr));
   } catch (thrown) {
     return failure(`The core failed: ${describeThrown(thrown)}.`);
   } finally {
     if (answerPtr !== 0) core._free(answerPtr);
-    if (argsPtr !== 0) core._free(argsPtr);
-    if (methodPtr !== 0) core._free(methodPtr);
+    for (const ptr of copies) core._free(ptr);
   }
+}
+
+// A text argument travels beside the JSON arguments (the door's tovrika_call_text), so that a
+// plan's text of megabytes is neither escaped into them here nor read back out of them
+// character by character in the core. Only plain objects are split: anything else is written
+// as JSON.stringify writes it.
+function besideText(args: unknown): { rest: unknown; text: string | null } {
+  if (
+    typeof args !== 'object' ||
+    args === null ||
+    Object.getPrototypeOf(args) !== Object.prototype
+  ) {
+    return { rest: args, text: null };
+  }
+  const { text, ...rest } = args as { text?: unknown };
+  return typeof text === 'string' ? { rest, text } : { rest: args, text: null };
 }
 
 // JSON.stringify gives undefined, not text, for undefined, functions and symbols.
@@ -67,19 +88,20 @@ function toJson(value: unknown): string | undefined {
   return JSON.stringify(value);
 }
 
-// Copies text into the module's memory as a NUL-terminated UTF-8 string; 0 when out of memory.
-// The browser's encoder does in one native step what a loop over the characters would, which
-// for a large plan's text is tens of milliseconds. Arguments are JSON, which writes a NUL as
-// an escape, so the only NUL in the copy is the terminating one.
-function copyIn(core: CoreModule, text: string): number {
+// Copies text into the module's memory as NUL-terminated UTF-8 and notes the block in copies;
+// gives the block and the byte count without the NUL, the block 0 when out of memory. The
+// browser's encoder does in one native step what a loop over the characters would, which for
+// a large plan's text is tens of milliseconds.
+function copyIn(core: CoreModule, text: string, copies: number[]): [number, number] {
   const bytes = encoder.encode(text);
   const ptr = core._malloc(bytes.length + 1);
-  if (ptr === 0) return 0;
+  if (ptr === 0) return [0, 0];
+  copies.push(ptr);
   // The memory may have grown inside malloc; the view is read after it.
   const heap = core.HEAPU8;
   heap.set(bytes, ptr);
   heap[ptr + bytes.length] = 0;
-  return ptr;
+  return [ptr, bytes.length];
 }
 
 function readAnswer(text: string): Result<unknown> {

@@ -1,8 +1,10 @@
-// The part of the Emscripten module the client uses: the door, the allocator, the module's
+// The part of the Emscripten module the client uses: the door (two ways in), the allocator, the module's
 // memory as bytes and the runtime's UTF-8 reader. Pointers are byte offsets into the
 // module's memory; 0 is "none".
 export interface CoreModule {
   _tovrika_call(methodPtr: number, argsJsonPtr: number): number;
+  // The same with the argument "text" as bytes beside the others.
+  _tovrika_call_text(methodPtr: number, argsJsonPtr: number, textPtr: number, size: number): number;
   _malloc(size: number): number;
   _free(ptr: number): void;
   UTF8ToString(ptr: number): string;

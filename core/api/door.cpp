@@ -4,6 +4,7 @@
 
 #include "api/methods.h"
 #include "support/json_depth.h"
+#include "support/text.h"
 
 namespace tovrika::api {
 namespace {
@@ -31,7 +32,8 @@ const Table& table() {
   return instance;
 }
 
-Result<Json> dispatch(std::string_view method, std::string_view argsJson) {
+Result<Json> dispatch(std::string_view method, std::string_view argsJson,
+                      const std::string_view* text) {
   const Table& methods = table();
   if (!methods.status.ok()) return Error{methods.status.error()};
   const Method* found = methods.registry.find(method);
@@ -45,19 +47,34 @@ Result<Json> dispatch(std::string_view method, std::string_view argsJson) {
   Json args = argsJson.empty() ? Json::object() : Json::parse(argsJson, nullptr, false);
   if (args.is_discarded()) return Error{"The arguments are not valid JSON."};
   if (!args.is_object()) return Error{"The arguments must be a JSON object."};
+  if (text != nullptr) {
+    if (args.contains("text")) return Error{"The argument \"text\" is given twice."};
+    if (!text::validUtf8(*text)) return Error{"The argument \"text\" is not valid UTF-8."};
+    args["text"] = std::string(*text);
+  }
   return (*found)(args);
 }
 
-}  // namespace
-
-std::string call(std::string_view method, std::string_view argsJson) {
+std::string guarded(std::string_view method, std::string_view argsJson,
+                    const std::string_view* text) {
   try {
-    return answer(dispatch(method, argsJson));
+    return answer(dispatch(method, argsJson, text));
   } catch (const std::exception& e) {
     return answer(Error{std::string("The core failed: ") + e.what()});
   } catch (...) {
     return answer(Error{"The core failed."});
   }
+}
+
+}  // namespace
+
+std::string call(std::string_view method, std::string_view argsJson) {
+  return guarded(method, argsJson, nullptr);
+}
+
+std::string callWithText(std::string_view method, std::string_view argsJson,
+                         std::string_view text) {
+  return guarded(method, argsJson, &text);
 }
 
 }  // namespace tovrika::api

@@ -78,4 +78,40 @@ std::string lower(std::string_view s) {
   return out;
 }
 
+bool validUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    auto byte = static_cast<unsigned char>(s[i]);
+    if (byte < 0x80) {
+      ++i;
+      continue;
+    }
+    // The allowed range of the second byte narrows for the leads that could otherwise spell
+    // an overlong form, a surrogate or a code point past U+10FFFF.
+    std::size_t need = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+      need = 1;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+      need = 2;
+      if (byte == 0xE0) low = 0xA0;
+      if (byte == 0xED) high = 0x9F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+      need = 3;
+      if (byte == 0xF0) low = 0x90;
+      if (byte == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (need > s.size() - i - 1) return false;
+    for (std::size_t k = 1; k <= need; ++k) {
+      auto next = static_cast<unsigned char>(s[i + k]);
+      if (k == 1 ? (next < low || next > high) : (next < 0x80 || next > 0xBF)) return false;
+    }
+    i += need + 1;
+  }
+  return true;
+}
+
 }  // namespace tovrika::text

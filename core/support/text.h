@@ -17,4 +17,8 @@ std::string cut(std::string_view text, std::size_t n);
 // Lower case for ASCII letters; other characters unchanged.
 std::string lower(std::string_view text);
 
+// Whether the bytes are well-formed UTF-8: no stray or missing continuation bytes, no
+// overlong forms, no surrogates, nothing past U+10FFFF. The same that a JSON string must be.
+bool validUtf8(std::string_view text);
+
 }  // namespace tovrika::text

@@ -149,5 +149,32 @@ TEST(Door, RefusesAPlanTextNestedTooDeep) {
   }
 }
 
+// A plan's text handed in beside the arguments reads as it does inside them.
+TEST(Door, TakesTheTextBesideTheArguments) {
+  std::string text = Json::parse(call("goals.examplePlan", "{}"))["value"].dump();
+  EXPECT_EQ(callWithText("plan.read", R"({"put":false})", text),
+            call("plan.read", Json{{"text", text}, {"put", false}}.dump()));
+
+  struct Row {
+    const char* name;
+    const char* args;
+    std::string text;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"text also inside", R"({"text":"{}"})", "{}", "The argument \"text\" is given twice."},
+      {"a stray continuation byte", "{}", "{\"a\":\"\x80\"}",
+       "The argument \"text\" is not valid UTF-8."},
+      {"a cut-off character", "{}", "\xE2\x82", "The argument \"text\" is not valid UTF-8."},
+      {"arguments that are not JSON", "{", "{}", "The arguments are not valid JSON."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Json answer = Json::parse(callWithText("plan.read", row.args, row.text));
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_EQ(answer["error"], row.error);
+  }
+}
+
 }  // namespace
 }  // namespace tovrika::api
