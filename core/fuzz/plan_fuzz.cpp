@@ -11,6 +11,7 @@
 #include "plan/records.h"
 #include "plan/session.h"
 #include "support/json_depth.h"
+#include "support/text.h"
 
 namespace {
 
@@ -43,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: {
       // A plan file as text, through the door as the page loads one.
       nlohmann::json args = {{"text", std::string(input)}};
-      tovrika::api::call("plan.read",
-                         args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      std::string inside = tovrika::api::call(
+          "plan.read", args.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      // Handed in beside the arguments, the same text reads the same.
+      std::string beside = tovrika::api::callWithText("plan.read", "{}", input);
+      if (tovrika::text::validUtf8(input) && beside != inside) __builtin_trap();
       break;
     }
     case 1: {
