@@ -20,6 +20,7 @@ import type {
   WeekResult,
 } from './scoring-types';
 import type { CheckInChoice, CheckInView } from './views-types';
+import type { FocusArea, KnowMeQuestions, KnowMeSummary, SupportCard } from './knowme-types';
 
 export type { DateString };
 
@@ -190,6 +191,23 @@ export interface CoreMethods {
   // Answers a screen or dialog draws whole, in one crossing.
   'views.planSummary': { args: { plan: Plan }; result: PlanSummary };
   'views.checkIn': { args: CheckInChoice; result: CheckInView };
+
+  // "Get to know me": the questions as compiled in, and what the session plan's answers
+  // say. Without scorecards the focus areas come from all four.
+  'knowme.questions': { args: NoArgs; result: KnowMeQuestions };
+  'knowme.summary': { args: { scorecards?: readonly ScorecardId[] }; result: KnowMeSummary };
+  'knowme.focusAreas': {
+    args: { scorecards?: readonly ScorecardId[] };
+    result: readonly FocusArea[];
+  };
+  'knowme.tagLabel': { args: { tag: string }; result: string };
+  // The personality scale's stop for a stored answer (1 to 5), and back (-10 to 10).
+  'knowme.personalityStop': { args: { answer: number }; result: number };
+  'knowme.personalityAnswer': { args: { stop: number }; result: number };
+
+  // Whether a text holds words that suggest self-harm, and the card shown when it does.
+  'notes.isCrisisText': { args: { text?: string | null }; result: boolean };
+  'notes.supportCard': { args: NoArgs; result: SupportCard };
 }
 
 // A plan told in three lines, for choosing between two plans.
@@ -294,6 +312,14 @@ const everyMethod = {
   'goals.goalTopicTags': true,
   'views.planSummary': true,
   'views.checkIn': true,
+  'knowme.questions': true,
+  'knowme.summary': true,
+  'knowme.focusAreas': true,
+  'knowme.tagLabel': true,
+  'knowme.personalityStop': true,
+  'knowme.personalityAnswer': true,
+  'notes.isCrisisText': true,
+  'notes.supportCard': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -21,6 +21,7 @@ Status registerHomeMethods(Registry& registry);
 Status registerQuickAmountMethods(Registry& registry);
 Status registerReaderMethods(Registry& registry);
 Status registerViewMethods(Registry& registry);
+Status registerKnowMeMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
