@@ -36,3 +36,21 @@ export type {
   CheckInView,
   QuickAmount,
 } from './views-types';
+export type {
+  FocusArea,
+  GoalLineForOthers,
+  GoalLineTerm,
+  KnowMeQuestions,
+  KnowMeStatement,
+  KnowMeSummary,
+  PersonalityStatement,
+  ProfileView,
+  ReflectionView,
+  StyleQuestion,
+  StyleQuestionId,
+  SupportCard,
+  Trait,
+  TraitId,
+  TraitLevel,
+  TraitResult,
+} from './knowme-types';

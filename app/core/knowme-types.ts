@@ -75,10 +75,51 @@ export interface KnowMeSummary {
   readonly traitLevels: Readonly<Partial<Record<TraitId, TraitLevel>>>;
   readonly personalityAnswered: number;
   readonly personalityTotal: number;
+  // The scale's stop (-10 to 10) of every stored personality answer that is 1 to 5.
+  readonly personalityStops: Readonly<Record<string, number>>;
+  // The personality disclosure's line: what it is, then how far along the person is.
+  readonly deeperLine: string;
 }
 
 export interface SupportCard {
   readonly heading: string;
   readonly body: string;
   readonly footnote: string;
+}
+
+// What the "For My Eyes Only" body draws from the session plan beyond the stored texts.
+export interface ReflectionView {
+  // Today's mood when the stored one counts (a number from 1 to 5, rounded), else null.
+  readonly mood: number | null;
+  // The fields whose text holds words that suggest self-harm: reflection question ids, goal
+  // line ids ("short-1"…"long-4"), "mission" and "vision".
+  readonly crisis: readonly string[];
+  // How many fields each goal-line list shows: one more than its last filled line, 2 to 4.
+  readonly goalLineFields: { readonly short: number; readonly long: number };
+}
+
+export type GoalLineTerm = 'short' | 'long';
+
+// A filled goal line, trimmed; short ones first, each list in id order.
+export interface GoalLineForOthers {
+  readonly id: string;
+  readonly text: string;
+  readonly term: GoalLineTerm;
+}
+
+// Everything "My profile" reflects back, in one crossing.
+export interface ProfileView {
+  // The name trimmed; "" when there is none.
+  readonly name: string;
+  // The avatar's letter when there is no photo: the trimmed name's first character in
+  // capitals, "M" without a name.
+  readonly initial: string;
+  readonly styleSentence: string | null;
+  readonly mission: string;
+  readonly vision: string;
+  // Over all four scorecards, up to three.
+  readonly focusAreas: readonly FocusArea[];
+  readonly goalLines: readonly GoalLineForOthers[];
+  // Only the traits with a result.
+  readonly traits: readonly TraitResult[];
 }

@@ -20,7 +20,14 @@ import type {
   WeekResult,
 } from './scoring-types';
 import type { CheckInChoice, CheckInView } from './views-types';
-import type { FocusArea, KnowMeQuestions, KnowMeSummary, SupportCard } from './knowme-types';
+import type {
+  FocusArea,
+  KnowMeQuestions,
+  KnowMeSummary,
+  ProfileView,
+  ReflectionView,
+  SupportCard,
+} from './knowme-types';
 
 export type { DateString };
 
@@ -204,6 +211,9 @@ export interface CoreMethods {
   // The personality scale's stop for a stored answer (1 to 5), and back (-10 to 10).
   'knowme.personalityStop': { args: { answer: number }; result: number };
   'knowme.personalityAnswer': { args: { stop: number }; result: number };
+  // What "For My Eyes Only" and "My profile" draw, each in one crossing.
+  'views.reflection': { args: NoArgs; result: ReflectionView };
+  'views.profile': { args: NoArgs; result: ProfileView };
 
   // Whether a text holds words that suggest self-harm, and the card shown when it does.
   'notes.isCrisisText': { args: { text?: string | null }; result: boolean };
@@ -318,6 +328,8 @@ const everyMethod = {
   'knowme.tagLabel': true,
   'knowme.personalityStop': true,
   'knowme.personalityAnswer': true,
+  'views.reflection': true,
+  'views.profile': true,
   'notes.isCrisisText': true,
   'notes.supportCard': true,
 } satisfies Record<MethodName, true>;
