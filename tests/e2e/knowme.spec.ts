@@ -45,10 +45,12 @@ test('every kind of question answered by pointer and by keyboard is kept over a 
 }) => {
   await open(page, 'start.knowme', 'Get to know me');
   // By pointer: a statement, a style question and a personality statement.
-  await scale(page, 'I move my body most days').getByRole('radio', { name: 'Agree' }).click();
+  await scale(page, 'I move my body most days')
+    .getByRole('radio', { name: 'Agree', exact: true })
+    .click();
   await expect(page.getByText('1 of 10 answered')).toBeVisible();
   await scale(page, 'How do I usually show up in a group?')
-    .getByRole('radio', { name: 'Outgoing and talkative' })
+    .getByRole('radio', { name: 'Outgoing and talkative', exact: true })
     .click();
   await page.getByRole('button', { name: /Want to go deeper\?/ }).click();
   await scale(page, 'I am the life of the party')
@@ -57,7 +59,7 @@ test('every kind of question answered by pointer and by keyboard is kept over a 
 
   // By keyboard only: into the scale with Tab, along it with the arrows, chosen with Space.
   await scale(page, 'I drink plenty of water through the day')
-    .getByRole('radio', { name: 'Strongly disagree' })
+    .getByRole('radio', { name: 'Strongly disagree', exact: true })
     .focus();
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('Space');
@@ -65,6 +67,7 @@ test('every kind of question answered by pointer and by keyboard is kept over a 
   await expect(
     scale(page, 'I am up to date on my routine checkups').getByRole('radio', {
       name: 'Strongly disagree',
+      exact: true,
     }),
   ).toBeFocused();
   await page.keyboard.press('End');

@@ -60,7 +60,7 @@ function TraitResults({ traits }: { traits: readonly TraitResult[] }) {
   const none = traits.every((trait) => trait.words === undefined);
   return (
     <section className="personality-results" aria-live="polite" aria-labelledby="start-traits">
-      <h3 id="start-traits">What I notice about myself</h3>
+      <h2 id="start-traits">What I notice about myself</h2>
       {none && (
         <p className="knowme-sub">
           Your five traits appear here as you answer. Each one needs its four statements.
