@@ -5,6 +5,7 @@ import { selectEffectiveScorecards, usePlanStore } from '../../plan';
 import type { ScorecardId } from '../../plan';
 import { KnowMeBody } from './knowme/KnowMeBody';
 import { PersonalityQuestions } from './knowme/PersonalityQuestions';
+import { ReflectionBody } from './reflection/ReflectionBody';
 import { openHub, openingOf, openSinglePage, type SinglePageKind } from './opening';
 import { SinglePage } from './SinglePage';
 
@@ -28,7 +29,12 @@ export function SinglePageOf({ kind }: { kind: SinglePageKind }) {
   const scorecards = useSetUpScorecards();
   const fromProfile = opening.from === 'profile' && (kind === 'reflection' || kind === 'knowme');
   const pages: Readonly<Record<SinglePageKind, Framed | null>> = {
-    reflection: null,
+    reflection: {
+      title: 'For My Eyes Only',
+      subtitle:
+        'Your private reflection, your goal lines, and your mission and vision. Change anything, any time.',
+      body: <ReflectionBody nameError={false} />,
+    },
     knowme: {
       title: 'Get to know me',
       subtitle:
