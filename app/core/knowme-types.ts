@@ -111,9 +111,6 @@ export interface GoalLineForOthers {
 export interface ProfileView {
   // The name trimmed; "" when there is none.
   readonly name: string;
-  // The avatar's letter when there is no photo: the trimmed name's first character in
-  // capitals, "M" without a name.
-  readonly initial: string;
   readonly styleSentence: string | null;
   readonly mission: string;
   readonly vision: string;

@@ -1,9 +1,11 @@
 #include "api/methods.h"
 #include "goals/knowme/knowme.h"
+#include "goals/knowme/reflection.h"
 #include "notes/crisis.h"
 #include "plan/scorecards.h"
 #include "plan/session.h"
 #include "support/args.h"
+#include "support/text.h"
 
 // "Get to know me" and the support card: the questions as compiled in, and the words the
 // session plan's answers turn into.
@@ -75,14 +77,58 @@ Result<Json> summary(const Json& args) {
   for (const auto& result : knowme::traitResults(plan.personality)) {
     traits.push_back(knowme::toJson(result));
   }
+  Json stops = Json::object();
+  for (const auto& statement : knowme::personalityStatements()) {
+    auto found = plan.personality.find(statement.id);
+    double answer = found == plan.personality.end() ? 0 : found->second;
+    if (answer == 1 || answer == 2 || answer == 3 || answer == 4 || answer == 5) {
+      stops[statement.id] = knowme::personalityStop(answer);
+    }
+  }
+  int personalityAnswered = knowme::personalityAnswered(plan.personality);
+  int personalityTotal = static_cast<int>(knowme::personalityStatements().size());
   auto style = knowme::styleSentence(plan.style);
   return Json{{"answered", answered},
               {"focusAreas", focusAreasJson(scorecardIds)},
               {"styleSentence", style ? Json(*style) : Json(nullptr)},
               {"traits", traits},
               {"traitLevels", knowme::traitLevels(plan.personality)},
-              {"personalityAnswered", knowme::personalityAnswered(plan.personality)},
-              {"personalityTotal", knowme::personalityStatements().size()}};
+              {"personalityAnswered", personalityAnswered},
+              {"personalityTotal", personalityTotal},
+              {"personalityStops", stops},
+              {"deeperLine", knowme::deeperLine(personalityAnswered, personalityTotal)}};
+}
+
+// What "For My Eyes Only" draws beside the texts the plan holds.
+Result<Json> reflectionView(const Json&) {
+  const plan::Plan& plan = plan::sessionPlan();
+  auto mood = knowme::moodOf(plan.reflection);
+  return Json{{"mood", mood ? Json(*mood) : Json(nullptr)},
+              {"crisis", knowme::crisisFields(plan)},
+              {"goalLineFields",
+               {{"short", knowme::goalLineFieldCount(plan.goalLines, "short")},
+                {"long", knowme::goalLineFieldCount(plan.goalLines, "long")}}}};
+}
+
+// Everything "My profile" reflects back.
+Result<Json> profileView(const Json&) {
+  const plan::Plan& plan = plan::sessionPlan();
+  Json lines = Json::array();
+  for (const auto& line : knowme::goalLinesForOthers(plan.goalLines)) {
+    lines.push_back({{"id", line.id}, {"text", line.text}, {"term", line.term}});
+  }
+  Json traits = Json::array();
+  for (const auto& result : knowme::traitResults(plan.personality)) {
+    if (result.mean) traits.push_back(knowme::toJson(result));
+  }
+  auto style = knowme::styleSentence(plan.style);
+  return Json{{"name", text::trim(plan.profile.name)},
+              {"styleSentence", style ? Json(*style) : Json(nullptr)},
+              {"mission", text::trim(plan.profile.mission)},
+              {"vision", text::trim(plan.profile.vision)},
+              {"focusAreas", focusAreasJson(std::nullopt)},
+              {"goalLines", lines},
+              {"traits", traits}};
 }
 
 Result<Json> focusAreas(const Json& args) {
@@ -131,6 +177,8 @@ Status registerKnowMeMethods(Registry& registry) {
       {"knowme.tagLabel", tagLabel},
       {"knowme.personalityStop", personalityStop},
       {"knowme.personalityAnswer", personalityAnswer},
+      {"views.reflection", reflectionView},
+      {"views.profile", profileView},
       {"notes.isCrisisText", isCrisisText},
       {"notes.supportCard", supportCard},
   });
