@@ -1,6 +1,7 @@
 // The head of "My profile": photo or initial, name, style sentence and the ways to change them.
 import { useRef, useState, type ChangeEvent } from 'react';
 import { Camera, Pencil, Trash2 } from 'lucide-react';
+import { initialOf } from '../../../components';
 import type { ProfileView } from '../../../core';
 import type { EditTarget } from '../targets';
 import { removePhoto, storePhoto } from './photo';
@@ -16,9 +17,10 @@ function Avatar({ view, photo }: Pick<HeadProps, 'view' | 'photo'>) {
     const described = view.name === '' ? 'My photo' : `Photo of ${view.name}`;
     return <img className="profile-avatar" src={photo} alt={described} width={96} height={96} />;
   }
+  // The same letter as Home's badge, from the same rule.
   return (
     <span className="profile-avatar profile-avatar-letter" aria-hidden>
-      {view.initial}
+      {initialOf(view.name)}
     </span>
   );
 }
