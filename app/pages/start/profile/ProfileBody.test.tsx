@@ -1,6 +1,7 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import {
+  dismissToast,
   getState,
   setAssessment,
   setGoalLine,
@@ -14,6 +15,7 @@ import { ProfileBody } from './ProfileBody';
 
 beforeEach(() => {
   emptyPlan();
+  for (const { id } of getState().toasts) dismissToast(id);
 });
 
 function show(onEdit: (target: EditTarget) => void = () => undefined) {
@@ -184,6 +186,24 @@ describe('ProfileBody', () => {
       const image = screen.getByRole('img', { name: described });
       expect(image.getAttribute('src')).toBe(photo);
       expect(screen.getByRole('button', { name: 'Change photo' })).toBeTruthy();
+    });
+
+    it('reads "Adding photo..." while a pick is read, and keeps the photo when it is refused', async () => {
+      unwrap(setProfile({ photo }));
+      const { container } = show();
+      const input = container.querySelector<HTMLInputElement>('input[type="file"]');
+      if (input === null) throw new Error('No file field');
+      const notes = new File(['Walk every morning'], 'notes.txt', { type: 'text/plain' });
+      act(() => {
+        fireEvent.change(input, { target: { files: [notes] } });
+      });
+      const busy = screen.getByRole('button', { name: 'Adding photo...' });
+      expect((busy as HTMLButtonElement).disabled).toBe(true);
+      expect(await screen.findByRole('button', { name: 'Change photo' })).toBeTruthy();
+      expect(getState().toasts.map((t) => [t.text, t.tone])).toEqual([
+        ['That file could not be read as a picture. Try a JPEG or PNG.', 'plain'],
+      ]);
+      expect(getState().data.profile.photo).toBe(photo);
     });
 
     it('removes the photo and goes back to the initial', () => {
