@@ -79,6 +79,8 @@ export interface KnowMeSummary {
   readonly personalityStops: Readonly<Record<string, number>>;
   // The personality disclosure's line: what it is, then how far along the person is.
   readonly deeperLine: string;
+  // The hub's line for the same questions.
+  readonly hubLine: string;
 }
 
 export interface SupportCard {

@@ -96,7 +96,8 @@ Result<Json> summary(const Json& args) {
               {"personalityAnswered", personalityAnswered},
               {"personalityTotal", personalityTotal},
               {"personalityStops", stops},
-              {"deeperLine", knowme::deeperLine(personalityAnswered, personalityTotal)}};
+              {"deeperLine", knowme::deeperLine(personalityAnswered, personalityTotal)},
+              {"hubLine", knowme::deeperHubLine(personalityAnswered, personalityTotal)}};
 }
 
 // What "For My Eyes Only" draws beside the texts the plan holds.

@@ -75,6 +75,10 @@ TEST(Reflection, TheDisclosureLineSaysHowFarAlongThePersonIs) {
   EXPECT_EQ(deeperLine(0, 20), start + "Optional. About three minutes.");
   EXPECT_EQ(deeperLine(7, 20), start + "7 of 20 answered so far.");
   EXPECT_EQ(deeperLine(20, 20), start + "Done. Open it to see your five traits.");
+  EXPECT_EQ(deeperHubLine(0, 20),
+            "Optional. Twenty statements about five broad sides of you, about three minutes.");
+  EXPECT_EQ(deeperHubLine(7, 20), "7 of 20 answered. Pick up where you left off.");
+  EXPECT_EQ(deeperHubLine(20, 20), "Done. Open it to see your five traits in plain words.");
 }
 
 }  // namespace

@@ -80,4 +80,13 @@ std::string deeperLine(int answered, int total) {
   return line + std::to_string(answered) + " of " + std::to_string(total) + " answered so far.";
 }
 
+std::string deeperHubLine(int answered, int total) {
+  if (answered == 0) {
+    return "Optional. Twenty statements about five broad sides of you, about three minutes.";
+  }
+  if (answered >= total) return "Done. Open it to see your five traits in plain words.";
+  return std::to_string(answered) + " of " + std::to_string(total) +
+         " answered. Pick up where you left off.";
+}
+
 }  // namespace tovrika::knowme

@@ -37,5 +37,7 @@ std::vector<std::string> crisisFields(const plan::Plan& plan);
 
 // "Twenty statements about five broad sides of you. " and how far along the person is.
 std::string deeperLine(int answered, int total);
+// The hub's line for the same questions.
+std::string deeperHubLine(int answered, int total);
 
 }  // namespace tovrika::knowme
