@@ -4,7 +4,9 @@ export type EditTarget = 'name' | 'mission' | 'vision' | 'goals' | 'focus' | 'st
 
 export type AnswerPage = 'reflection' | 'knowme';
 
-export const editTargets: { readonly [T in EditTarget]: { page: AnswerPage; anchor: string } } = {
+export const editTargets: Readonly<
+  Record<EditTarget, { readonly page: AnswerPage; readonly anchor: string }>
+> = {
   name: { page: 'reflection', anchor: 'start-name' },
   mission: { page: 'reflection', anchor: 'start-mission' },
   vision: { page: 'reflection', anchor: 'start-vision' },
