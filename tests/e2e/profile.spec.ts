@@ -259,6 +259,17 @@ test('the profile reflects the answers put in the plan', async ({ page }) => {
   ]);
 });
 
+test('"Edit style" opens Get to know me at the style questions, and leads back to the profile', async ({
+  page,
+}) => {
+  await openProfile(page);
+  await page.getByRole('button', { name: 'Edit style' }).click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Get to know me' })).toBeVisible();
+  await expect(page.locator('#start-style')).toBeInViewport();
+  await page.getByRole('button', { name: 'Back to my profile' }).click();
+  await expect(page.getByRole('region', { name: 'About me' })).toBeVisible();
+});
+
 async function violations(page: Page) {
   // Evaluated through the browser's debugging channel, which the page's policy does not govern.
   await page.evaluate(axeSource);
