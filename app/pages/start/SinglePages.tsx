@@ -6,7 +6,14 @@ import type { ScorecardId } from '../../plan';
 import { KnowMeBody } from './knowme/KnowMeBody';
 import { PersonalityQuestions } from './knowme/PersonalityQuestions';
 import { ReflectionBody } from './reflection/ReflectionBody';
-import { openHub, openingOf, openSinglePage, type SinglePageKind } from './opening';
+import {
+  editFromProfile,
+  openHub,
+  openingOf,
+  openSinglePage,
+  type SinglePageKind,
+} from './opening';
+import { ProfileBody } from './profile/ProfileBody';
 import { SinglePage } from './SinglePage';
 
 const toHub = 'Back to Getting Started';
@@ -28,7 +35,7 @@ export function SinglePageOf({ kind }: { kind: SinglePageKind }) {
   const opening = openingOf(kind);
   const scorecards = useSetUpScorecards();
   const fromProfile = opening.from === 'profile' && (kind === 'reflection' || kind === 'knowme');
-  const pages: Readonly<Record<SinglePageKind, Framed | null>> = {
+  const pages: Readonly<Record<SinglePageKind, Framed>> = {
     reflection: {
       title: 'For My Eyes Only',
       subtitle:
@@ -41,7 +48,12 @@ export function SinglePageOf({ kind }: { kind: SinglePageKind }) {
         'Your answers for the scorecards you have set up, plus your style. Update them whenever life shifts.',
       body: <KnowMeBody scorecards={scorecards} withStyle deeperOpen={opening.deeper} />,
     },
-    profile: null,
+    profile: {
+      title: 'My profile',
+      subtitle:
+        'What you have told Tovrika so far, on one page. Change anything that no longer sounds like you.',
+      body: <ProfileBody onEdit={editFromProfile} />,
+    },
     personality: {
       title: 'Want to go deeper?',
       subtitle:
@@ -54,7 +66,6 @@ export function SinglePageOf({ kind }: { kind: SinglePageKind }) {
     },
   };
   const page = pages[kind];
-  if (page === null) return null;
   return (
     <SinglePage
       title={page.title}
