@@ -1,25 +1,12 @@
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { expect, test, type Page } from '@playwright/test';
+import { axeViolations, startEmptyOnFirstLoad } from './support';
 
 // Get to know me and the personality questions, as pages of their own, on an empty plan.
 const shots = process.env.TOVRIKA_E2E_SHOTS ?? '../../build';
-const axeSource = readFileSync(
-  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-  'utf8',
-);
 
 // Only the first load of a test starts fresh; a reload reads what was saved.
 test.beforeEach(async ({ context }) => {
-  await context.addInitScript(() => {
-    const first = sessionStorage.getItem('knowme-e2e-loaded') === null;
-    sessionStorage.setItem('knowme-e2e-loaded', '1');
-    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
-      today: '2025-03-04',
-      fresh: first,
-      expose: true,
-    };
-  });
+  await startEmptyOnFirstLoad(context, 'knowme-e2e-loaded', '2025-03-04');
 });
 
 async function open(page: Page, address: string, title: string): Promise<void> {
@@ -29,15 +16,6 @@ async function open(page: Page, address: string, title: string): Promise<void> {
 
 function scale(page: Page, label: string) {
   return page.getByRole('radiogroup', { name: label });
-}
-
-async function axeViolations(page: Page): Promise<unknown[]> {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const axe = (window as unknown as { axe: typeof import('axe-core') }).axe;
-    const results = await axe.run(document);
-    return results.violations.map((v) => ({ rule: v.id, where: v.nodes.map((n) => n.target) }));
-  });
 }
 
 test('every kind of question answered by pointer and by keyboard is kept over a reload', async ({

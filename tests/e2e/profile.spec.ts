@@ -1,15 +1,10 @@
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { expect, test, type Page } from '@playwright/test';
+import { axeViolations, startEmptyOnFirstLoad } from './support';
 
 // "My profile" on a new plan: the photo shrunk in Chromium, the answers it reflects back, and
 // how it looks in both schemes at a phone's and a desk's width.
 const today = '2025-03-04';
 const shots = process.env.TOVRIKA_E2E_SHOTS ?? '../../build';
-const axeSource = readFileSync(
-  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-  'utf8',
-);
 const refused = 'That file could not be read as a picture. Try a JPEG or PNG.';
 
 type Action = (...args: unknown[]) => { ok: boolean };
@@ -27,15 +22,7 @@ declare global {
 
 // Only the first load of a test starts fresh; a reload reads what was saved.
 test.beforeEach(async ({ context }) => {
-  await context.addInitScript((day) => {
-    const first = sessionStorage.getItem('profile-e2e-loaded') === null;
-    sessionStorage.setItem('profile-e2e-loaded', '1');
-    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
-      today: day,
-      fresh: first,
-      expose: true,
-    };
-  }, today);
+  await startEmptyOnFirstLoad(context, 'profile-e2e-loaded', today);
 });
 
 async function openProfile(page: Page): Promise<void> {
@@ -270,19 +257,6 @@ test('"Edit style" opens Get to know me at the style questions, and leads back t
   await expect(page.getByRole('region', { name: 'About me' })).toBeVisible();
 });
 
-async function violations(page: Page) {
-  // Evaluated through the browser's debugging channel, which the page's policy does not govern.
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const axe = (window as unknown as { axe: typeof import('axe-core') }).axe;
-    const results = await axe.run(document);
-    return results.violations.map((violation) => ({
-      rule: violation.id,
-      where: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
-}
-
 for (const { name, width, height } of [
   { name: 'narrow', width: 390, height: 844 },
   { name: 'wide', width: 1280, height: 900 },
@@ -300,14 +274,14 @@ for (const { name, width, height } of [
         path: `${shots}/profile-empty-${name}-${scheme}.png`,
         fullPage: true,
       });
-      expect(await violations(page)).toEqual([]);
+      expect(await axeViolations(page)).toEqual([]);
 
       await act(page, answers);
       await pickPhoto(page, 'me.png', 'image/png', await bandedPng(page, 400, 300));
       await expect(page.getByRole('img', { name: 'Photo of Jordan Rivers' })).toBeVisible();
       await expect(page.getByRole('region', { name: 'What I notice about myself' })).toBeVisible();
       await page.screenshot({ path: `${shots}/profile-${name}-${scheme}.png`, fullPage: true });
-      expect(await violations(page)).toEqual([]);
+      expect(await axeViolations(page)).toEqual([]);
       expect(errors).toEqual([]);
     });
   }

@@ -1,28 +1,15 @@
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { expect, test, type Page } from '@playwright/test';
+import { axeViolations, startEmptyOnFirstLoad } from './support';
 
 // "For My Eyes Only" on a new, empty plan: answered by pointer and by keyboard, kept over a
 // reload, with the support card where it belongs, in both schemes and both layouts.
 const today = '2025-03-04';
 const shots = process.env.TOVRIKA_E2E_SHOTS ?? '../../build';
-const axeSource = readFileSync(
-  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
-  'utf8',
-);
 const supportHeading = 'You do not have to carry this alone.';
 
 // Only the first load of a test starts fresh; a reload reads what was saved.
 test.beforeEach(async ({ context }) => {
-  await context.addInitScript((day) => {
-    const first = sessionStorage.getItem('reflection-e2e-loaded') === null;
-    sessionStorage.setItem('reflection-e2e-loaded', '1');
-    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
-      today: day,
-      fresh: first,
-      expose: true,
-    };
-  }, today);
+  await startEmptyOnFirstLoad(context, 'reflection-e2e-loaded', today);
 });
 
 async function open(page: Page): Promise<void> {
@@ -39,19 +26,6 @@ function cardAfter(page: Page, fieldId: string) {
   return page
     .locator(`.reflection-question:has(#${fieldId}), li:has(#${fieldId})`)
     .getByRole('note', { name: supportHeading });
-}
-
-async function violations(page: Page): Promise<unknown[]> {
-  // Evaluated through the browser's debugging channel, which the page's policy does not govern.
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
-    const axe = (window as unknown as { axe: typeof import('axe-core') }).axe;
-    const results = await axe.run(document);
-    return results.violations.map((violation) => ({
-      rule: violation.id,
-      where: violation.nodes.map((node) => node.target.join(' ')),
-    }));
-  });
 }
 
 test('answers given by pointer are kept over a reload', async ({ page }) => {
@@ -240,6 +214,6 @@ for (const { name, width, height, scheme } of arrangements) {
         .screenshot({ path: `${shots}/reflection-${name}-${scheme}-${part}.png` });
     }
     expect(errors).toEqual([]);
-    expect(await violations(page)).toEqual([]);
+    expect(await axeViolations(page)).toEqual([]);
   });
 }
