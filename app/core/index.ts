@@ -54,3 +54,17 @@ export type {
   TraitLevel,
   TraitResult,
 } from './knowme-types';
+export type {
+  BorrowView,
+  ExamplePersonButton,
+  FlowStatus,
+  FlowStep,
+  FlowView,
+  GoalCard,
+  NewGoal,
+  OwnLine,
+  RankRow,
+  RankView,
+  TargetCheck,
+  TargetEditorView,
+} from './start-types';

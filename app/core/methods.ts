@@ -28,6 +28,7 @@ import type {
   ReflectionView,
   SupportCard,
 } from './knowme-types';
+import type { StartMethods } from './start-types';
 
 export type { DateString };
 
@@ -53,7 +54,8 @@ export interface DispatchAnswer {
   readonly open?: string;
 }
 
-export interface CoreMethods {
+// Getting Started's runs have their own map; the door's map takes them in.
+export interface CoreMethods extends StartMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -332,6 +334,18 @@ const everyMethod = {
   'views.profile': true,
   'notes.isCrisisText': true,
   'notes.supportCard': true,
+  'start.flow': true,
+  'start.view': true,
+  'start.continue': true,
+  'start.back': true,
+  'start.jump': true,
+  'start.openPerson': true,
+  'start.pick': true,
+  'start.turnLine': true,
+  'start.reorder': true,
+  'start.setWhy': true,
+  'start.setTarget': true,
+  'start.finish': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -86,11 +86,13 @@ std::map<std::string, double> tagWeights(const std::vector<Pick>& picks,
 
 }  // namespace
 
-void updatePick(std::vector<Pick>& picks, const std::string& key, const PickChange& change,
+bool updatePick(std::vector<Pick>& picks, const std::string& key, const PickChange& change,
                 const Pick& base, int nextSeq) {
   Pick* pick = pickOf(picks, key);
+  bool made = false;
   // An own goal made again from an edited line starts over.
   if (pick == nullptr || (base.source == "own" && base.line != pick->line)) {
+    made = true;
     Pick fresh = base;
     fresh.key = key;
     fresh.kept = false;
@@ -105,6 +107,7 @@ void updatePick(std::vector<Pick>& picks, const std::string& key, const PickChan
   }
   if (change.kept) pick->kept = *change.kept;
   if (change.rating) pick->rating = *change.rating;
+  return made;
 }
 
 std::vector<const Pick*> keptPicks(const std::vector<Pick>& picks,

@@ -33,8 +33,9 @@ struct PickChange {
 };
 
 // Applies a change to the pick under `key`, making it from `base` first when there is none
-// (or when an own goal's line has changed since). `nextSeq` numbers a new pick.
-void updatePick(std::vector<Pick>& picks, const std::string& key, const PickChange& change,
+// (or when an own goal's line has changed since). `nextSeq` numbers a new pick; true when one
+// was made.
+bool updatePick(std::vector<Pick>& picks, const std::string& key, const PickChange& change,
                 const Pick& base, int nextSeq);
 
 // The kept picks: library goals, and own goals whose line still reads as it did.
