@@ -17,6 +17,8 @@ export { ScorecardStripe } from './ScorecardStripe';
 export type { ScorecardStripeProps } from './ScorecardStripe';
 export { Segmented } from './Segmented';
 export type { SegmentedOption, SegmentedProps } from './Segmented';
+export { SortableList, goalListWords, moveKey } from './SortableList';
+export type { SortableListProps, SortableWords } from './SortableList';
 export { StepDots } from './StepDots';
 export type { StepDotsProps } from './StepDots';
 export { Stepper } from './Stepper';
