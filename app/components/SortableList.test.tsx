@@ -267,7 +267,7 @@ describe('SortableList by keyboard', () => {
 });
 
 describe('SortableList divider', () => {
-  it('stands before its row without being one', () => {
+  it('stands before its row without being a row', () => {
     const reports: string[][] = [];
     render(<Held reports={reports} dividerBefore={2} />);
     const items = [...list().children].map((item) => item.textContent);
@@ -278,7 +278,8 @@ describe('SortableList divider', () => {
       '3. Save for a bike',
       '4. Call Gran weekly',
     ]);
-    expect(within(list()).getAllByRole('listitem')).toHaveLength(4);
+    // A list holds only items, so the divider is one, but it has no grip and no position.
+    expect(within(list()).getAllByRole('listitem')).toHaveLength(5);
     expect(within(list()).getAllByRole('button')).toHaveLength(4);
 
     // Carried across it, a row counts only rows; the divider keeps its place among them.

@@ -254,7 +254,7 @@ export function SortableList({
   keys.forEach((key, at) => {
     if (at === withDivider) {
       rows.push(
-        <li key="divider" role="none" className="sortable-divider" style={orderOf(2 * at)}>
+        <li key="divider" className="sortable-divider" style={orderOf(2 * at)}>
           {divider}
         </li>,
       );
