@@ -29,7 +29,6 @@ function PersonButton({
         type="button"
         className={person.open ? 'borrow-person borrow-person-open' : 'borrow-person'}
         aria-pressed={person.open}
-        aria-label={person.name}
         aria-describedby={descriptionId}
         onClick={() => {
           act('start.openPerson', { personId: person.id });
@@ -40,9 +39,12 @@ function PersonButton({
         </span>
         <span className="borrow-person-text">
           <span className="borrow-person-name">{person.name}</span>
-          <span className="borrow-person-blurb">{person.blurb}</span>
+          {/* Named by the name alone; the blurb and the flags are its description. */}
+          <span className="borrow-person-blurb" aria-hidden="true">
+            {person.blurb}
+          </span>
           {person.suggested || person.kept !== null || person.seen ? (
-            <span className="borrow-flags">
+            <span className="borrow-flags" aria-hidden="true">
               {person.suggested ? (
                 <span className="borrow-flag borrow-flag-suggested">
                   <Sparkles size={14} aria-hidden />
