@@ -28,6 +28,12 @@ async function checked(page: Page, step: string, arrangement: string): Promise<v
     fullPage: true,
   });
   expect(await axeViolations(page)).toEqual([]);
+  // Nothing runs off the side of the window.
+  const { scrollWidth, innerWidth } = await page.evaluate(() => ({
+    scrollWidth: document.documentElement.scrollWidth,
+    innerWidth: window.innerWidth,
+  }));
+  expect(scrollWidth).toBeLessThanOrEqual(innerWidth);
 }
 
 test('the first run by pointer: five steps to a Home of goals that are due', async ({ page }) => {
