@@ -1,4 +1,4 @@
-import { expect, test, type Page } from '@playwright/test';
+import { expect, test, type Locator, type Page } from '@playwright/test';
 import { axeViolations, startEmptyOnFirstLoad } from './support';
 
 // A new plan's first run, from the name to a working Home, on a fixed Tuesday.
@@ -110,6 +110,67 @@ test('the first run by pointer: five steps to a Home of goals that are due', asy
   // From now on Getting Started is the hub.
   await page.goto('index.html#start');
   await expect(title(page, 'For My Eyes Only')).toHaveCount(0);
+});
+
+// Tab until the element has the focus, as a person with only a keyboard would.
+async function tabTo(page: Page, target: Locator, most = 200): Promise<void> {
+  for (let i = 0; i < most; i += 1) {
+    if (await target.evaluate((element) => element === document.activeElement)) return;
+    await page.keyboard.press('Tab');
+  }
+  throw new Error('The keyboard never reached the element');
+}
+
+test('the first run by keyboard only, left on its last step and taken up again', async ({
+  page,
+}) => {
+  await page.goto('index.html#start');
+  await expect(title(page, 'For My Eyes Only')).toBeVisible();
+  await tabTo(page, page.locator('#start-name-input'));
+  await page.keyboard.type('Kim');
+  await tabTo(page, controls(page).getByRole('button', { name: 'Continue' }));
+  await page.keyboard.press('Enter');
+
+  await expect(title(page, 'Get to know me')).toBeFocused();
+  const sleep = page.getByRole('radiogroup', { name: 'I wake up feeling rested most mornings' });
+  await tabTo(page, sleep.getByRole('radio', { name: 'Strongly disagree', exact: true }));
+  await page.keyboard.press('Space');
+  await tabTo(page, controls(page).getByRole('button', { name: 'Continue' }));
+  await page.keyboard.press('Enter');
+  await expect(title(page, 'My profile')).toBeFocused();
+  await tabTo(page, controls(page).getByRole('button', { name: 'Continue' }));
+  await page.keyboard.press('Enter');
+
+  // Sleep rated lowest: Marisol opens first.
+  await expect(page.getByRole('heading', { name: "Marisol's six goals" })).toBeVisible();
+  for (const name of ['Keep a steady bedtime', 'Take a quiet pause']) {
+    await tabTo(page, page.getByRole('article', { name }).getByRole('button', { name: /^Keep/ }));
+    await page.keyboard.press('Enter');
+  }
+  await expect(controls(page)).toContainText('2 kept');
+  await tabTo(page, controls(page).getByRole('button', { name: 'Continue' }));
+  await page.keyboard.press('Enter');
+
+  await expect(title(page, 'Choose and rank')).toBeFocused();
+  await tabTo(page, page.getByRole('button', { name: 'Move down: Keep a steady bedtime' }));
+  await page.keyboard.press('Enter');
+  const order = () =>
+    page
+      .getByRole('button', { name: /^Drag to reorder: / })
+      .evaluateAll((grips) => grips.map((grip) => grip.getAttribute('aria-label')));
+  const moved = await order();
+  expect(moved[1]).toBe('Drag to reorder: Keep a steady bedtime');
+
+  // Home and back: the run waits on the same step, in the same order.
+  await page.goto('index.html#home');
+  await page.goto('index.html#start');
+  await expect(title(page, 'Choose and rank')).toBeVisible();
+  expect(await order()).toEqual(moved);
+
+  await tabTo(page, controls(page).getByRole('button', { name: 'Start my plan' }));
+  await page.keyboard.press('Enter');
+  await expect(page.getByText('Your plan is ready')).toBeVisible();
+  await expect(page).toHaveURL(/#home$/);
 });
 
 for (const { name, width, height, scheme } of [
