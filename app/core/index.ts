@@ -54,3 +54,4 @@ export type {
   TraitLevel,
   TraitResult,
 } from './knowme-types';
+export type { HubProgress, HubScorecard, HubView } from './hub-types';

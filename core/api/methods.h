@@ -22,6 +22,7 @@ Status registerQuickAmountMethods(Registry& registry);
 Status registerReaderMethods(Registry& registry);
 Status registerViewMethods(Registry& registry);
 Status registerKnowMeMethods(Registry& registry);
+Status registerHubMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
