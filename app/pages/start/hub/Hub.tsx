@@ -20,8 +20,8 @@ export function Hub() {
   return (
     <article className="start-hub">
       <header className="start-header">
-        {/* On the phone the top bar already names the page. */}
-        {!narrow && <h1>Getting Started</h1>}
+        {/* On the phone the top bar already names the page; the heading stays for readers. */}
+        <h1 className={narrow ? 'sr-only' : undefined}>Getting Started</h1>
         <p>{hub.greeting}</p>
       </header>
       <section className="tile hub-progress" aria-label="Setup progress">
