@@ -68,3 +68,4 @@ export type {
   TargetCheck,
   TargetEditorView,
 } from './start-types';
+export type { HubProgress, HubScorecard, HubView } from './hub-types';

@@ -28,6 +28,7 @@ import type {
   ReflectionView,
   SupportCard,
 } from './knowme-types';
+import type { HubView } from './hub-types';
 import type { StartMethods } from './start-types';
 
 export type { DateString };
@@ -216,6 +217,8 @@ export interface CoreMethods extends StartMethods {
   // What "For My Eyes Only" and "My profile" draw, each in one crossing.
   'views.reflection': { args: NoArgs; result: ReflectionView };
   'views.profile': { args: NoArgs; result: ProfileView };
+  // The Getting Started hub: the greeting, how many scorecards are set up, and each card.
+  'views.hub': { args: NoArgs; result: HubView };
 
   // Whether a text holds words that suggest self-harm, and the card shown when it does.
   'notes.isCrisisText': { args: { text?: string | null }; result: boolean };
@@ -332,6 +335,7 @@ const everyMethod = {
   'knowme.personalityAnswer': true,
   'views.reflection': true,
   'views.profile': true,
+  'views.hub': true,
   'notes.isCrisisText': true,
   'notes.supportCard': true,
   'start.flow': true,

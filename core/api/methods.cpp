@@ -8,7 +8,7 @@ Status registerAllMethods(Registry& registry) {
         registerGoalMethods, registerLevelMethods, registerWeekScoreMethods,
         registerScoreViewMethods, registerPaceMethods, registerWordMethods, registerPointsMethods,
         registerDueMethods, registerHomeMethods, registerQuickAmountMethods, registerReaderMethods,
-        registerViewMethods, registerKnowMeMethods, registerStartMethods}) {
+        registerViewMethods, registerKnowMeMethods, registerStartMethods, registerHubMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -23,6 +23,7 @@ Status registerReaderMethods(Registry& registry);
 Status registerViewMethods(Registry& registry);
 Status registerKnowMeMethods(Registry& registry);
 Status registerStartMethods(Registry& registry);
+Status registerHubMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

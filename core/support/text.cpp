@@ -47,6 +47,16 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(begin, end - begin));
 }
 
+std::string firstWord(std::string_view s) {
+  const std::string trimmed = trim(s);
+  for (std::size_t i = 0; i < trimmed.size();) {
+    std::size_t size = 1;
+    if (isSpace(decode(trimmed, i, size))) return trimmed.substr(0, i);
+    i += size;
+  }
+  return trimmed;
+}
+
 std::size_t length(std::string_view s) {
   std::size_t units = 0;
   for (std::size_t i = 0; i < s.size();) {

@@ -8,6 +8,9 @@ namespace tovrika::text {
 // Removes white space at both ends, including the Unicode spaces a browser's trim removes.
 std::string trim(std::string_view text);
 
+// The first word of the trimmed text: everything before its first white space.
+std::string firstWord(std::string_view text);
+
 // Length as the page counts it (UTF-16 code units), so limits agree on both sides.
 std::size_t length(std::string_view text);
 

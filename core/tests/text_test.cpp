@@ -34,5 +34,25 @@ TEST(Text, ValidUtf8IsWhatAJsonStringMayHold) {
   }
 }
 
+TEST(Text, FirstWordStopsAtAnyWhiteSpaceTrimSees) {
+  struct Row {
+    const char* name;
+    std::string text, word;
+  };
+  const Row rows[] = {
+      {"empty", "", ""},
+      {"only spaces", "   ", ""},
+      {"one word", "Sam", "Sam"},
+      {"leading spaces and a surname", "  Sam Lee", "Sam"},
+      {"a tab between", "Ana\tMaria", "Ana"},
+      {"a no-break space between", "Jos\xC3\xA9\xC2\xA0Luis", "Jos\xC3\xA9"},
+      {"a hyphen is part of the word", "Mary-Jo Kay", "Mary-Jo"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(firstWord(row.text), row.word);
+  }
+}
+
 }  // namespace
 }  // namespace tovrika::text

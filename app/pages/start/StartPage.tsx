@@ -1,15 +1,14 @@
-// Getting Started. A new plan runs through its first five steps; after that the hub leads to
-// the setup of each further scorecard (named by the address, "start.money") and to the pages
-// about the person (the reflection, Get to know me, the profile, the personality questions),
-// which the address also names.
-import { useNarrow } from '../../components';
+// Getting Started. The example plan shows the welcome; a new plan runs through its first five
+// steps; after that the hub leads to the setup of each further scorecard (named by the
+// address, "start.money") and to the pages about the person (the reflection, Get to know me,
+// the profile, the personality questions), which the address also names.
 import { navigate, selectEffectiveScorecards, usePlanStore } from '../../plan';
 import type { PageProps } from '../definePage';
-import { NotBuilt } from '../NotBuilt';
-import { AboutMe } from './AboutMe';
 import { Flow } from './flow/Flow';
+import { Hub } from './hub/Hub';
 import { isSinglePageKind, openHub } from './opening';
 import { SinglePageOf } from './SinglePages';
+import { Welcome } from './welcome/Welcome';
 import './start.css';
 
 function toHome(): void {
@@ -28,9 +27,8 @@ export function StartPage({ route }: PageProps) {
       ? known.id
       : null;
   });
-  const narrow = useNarrow();
   // The example plan is Jordan's: its answers are not the person's to change.
-  if (isSample) return <NotBuilt title="Getting Started" />;
+  if (isSample) return <Welcome />;
   if (isSinglePageKind(route.id)) return <SinglePageOf kind={route.id} />;
   if (!onboarded) {
     return <Flow key={createdAt} scorecardId="healthy" firstRun onExit={toHome} />;
@@ -38,10 +36,5 @@ export function StartPage({ route }: PageProps) {
   if (setUpNext !== null) {
     return <Flow key={setUpNext} scorecardId={setUpNext} firstRun={false} onExit={openHub} />;
   }
-  return (
-    <article className="start-hub">
-      {!narrow && <h1>Getting Started</h1>}
-      <AboutMe />
-    </article>
-  );
+  return <Hub />;
 }
