@@ -179,7 +179,8 @@ describe('a page that fails to draw', () => {
       expect(getState().data.goals).toEqual([]);
       expect(route()).toEqual({ name: 'start' });
       expect(screen.queryByRole('alert')).toBeNull();
-      expect(pageHeading()?.textContent).toBe('Getting Started');
+      // A cleared plan starts its first run.
+      expect(pageHeading()?.textContent).toBe('For My Eyes Only');
     } finally {
       registry.map = original;
     }

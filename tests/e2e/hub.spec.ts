@@ -76,9 +76,8 @@ test("the welcome leads on through the example or to a plan of one's own", async
     location.hash = '#start';
   });
   await page.getByRole('button', { name: 'Start my own plan' }).click();
-  // The example is gone; an empty plan that has not been through its first run shows the way in.
-  await expect(page.getByRole('heading', { level: 1, name: 'Getting Started' })).toBeVisible();
-  await expect(page.getByRole('img', { name: '0 of 4 scorecards set up' })).toBeVisible();
+  // The example is gone; an empty plan of one's own starts its first run.
+  await expect(page.getByRole('heading', { level: 1, name: 'For My Eyes Only' })).toBeVisible();
   expect(await planOnScreen(page)).toEqual({ isSample: false, goals: 0 });
   expect(await page.evaluate(() => window.scrollY)).toBe(0);
 });
@@ -109,6 +108,32 @@ test('the hub sets up the next scorecard and opens the one set up', async ({ pag
   await page.goBack();
   await page.getByRole('button', { name: 'Open Healthy Me' }).click();
   await expect(page).toHaveURL(/#scorecard\.healthy$/);
+});
+
+test('a further scorecard is set up in three steps from the hub and counts as set up', async ({
+  page,
+}) => {
+  await openStartWith(page, oneSetUp);
+  await page.getByRole('button', { name: 'Set up Me and People' }).click();
+  const controls = page.getByRole('group', { name: 'Step controls' });
+  await expect(page.getByRole('heading', { level: 1, name: 'Get to know me' })).toBeVisible();
+  await expect(controls.getByRole('button', { name: 'Back to Getting Started' })).toBeVisible();
+  await controls.getByRole('button', { name: 'Continue' }).click();
+  await expect(
+    page.getByRole('heading', { level: 1, name: 'Borrow goals from example people' }),
+  ).toBeVisible();
+  await page.getByRole('button', { name: /^Keep/ }).first().click();
+  await controls.getByRole('button', { name: 'Continue' }).click();
+  await expect(page.getByRole('heading', { level: 1, name: 'Choose and rank' })).toBeVisible();
+  await controls.getByRole('button', { name: 'Finish setting up Me and People' }).click();
+  await expect(page.getByText('Me and People is set up')).toBeVisible();
+  await expect(page).toHaveURL(/#home$/);
+  await page.goto('index.html#start');
+  await expect(
+    page.getByRole('region', { name: 'Setup progress' }).getByRole('img', {
+      name: '2 of 4 scorecards set up',
+    }),
+  ).toBeVisible();
 });
 
 const arrangements = [

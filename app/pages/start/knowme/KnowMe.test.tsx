@@ -1,6 +1,13 @@
 import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { getState, navigate, setPersonality, startFresh, usePlanStore } from '../../../plan';
+import {
+  completeOnboarding,
+  getState,
+  navigate,
+  setPersonality,
+  startFresh,
+  usePlanStore,
+} from '../../../plan';
 import { editFromProfile, openSinglePage } from '../opening';
 import { StartPage } from '../StartPage';
 import { KnowMeBody } from './KnowMeBody';
@@ -160,6 +167,7 @@ describe('the pages opened on their own', () => {
 
   it('lists the pages about the person on the hub, with how far the deeper questions are', () => {
     act(() => {
+      completeOnboarding();
       navigate('start');
       setPersonality('ipip-open-1', 3);
     });
