@@ -139,8 +139,8 @@ constexpr const char* kStore = R"(
       };
       const store = await until(() => window.__TOVRIKA_STORE__);)";
 
-// The example plan on a fixed day, made the person's own so that it is saved.
-constexpr const char* kOwnExamplePlan = R"({"expose": true, "today": "2025-03-04"})";
+// The start object: the store published for the script, on a fixed day.
+constexpr const char* kFixedDay = R"({"expose": true, "today": "2025-03-04"})";
 
 TEST_F(RealPage, KeepsACheckInFromHomeMadeJustBeforeTheWindowCloses) {
   // The window closes as soon as the script returns: well inside the page's wait before saving.
@@ -154,7 +154,7 @@ TEST_F(RealPage, KeepsACheckInFromHomeMadeJustBeforeTheWindowCloses) {
       did.click();
       await until(() => store.getState().data.checkIns.length === before + 1);
       return before + 1;)",
-                               kOwnExamplePlan);
+                               kFixedDay);
   ASSERT_TRUE(checkedIn["result"].is_number()) << checkedIn.dump();
 
   const auto reopened = probe(std::string(kStore) + R"(
@@ -166,10 +166,56 @@ TEST_F(RealPage, KeepsACheckInFromHomeMadeJustBeforeTheWindowCloses) {
         last: [plan.measures.find((m) => m.id === last.measureId).label, last.date, last.value],
         stillDue: document.querySelector('button[aria-label="Check in: Calls I made"]') !== null,
       };)",
-                              kOwnExamplePlan);
+                              kFixedDay);
   EXPECT_EQ(reopened["result"], (json{{"checkIns", checkedIn["result"]},
                                       {"last", json::array({"Calls I made", "2025-03-04", 1})},
                                       {"stillDue", false}}));
+}
+
+// A new person's first run in the program itself: from the welcome over the example plan to
+// Home, and the plan of their own found again after the program starts anew.
+TEST_F(RealPage, TakesANewPlanThroughItsFirstRunAndFindsItAfterARestart) {
+  const auto finished = probe(std::string(kStore) + R"(
+      const button = (text) => () => [...document.querySelectorAll("button")]
+          .find((b) => b.textContent.trim() === text && !b.disabled);
+      const press = async (text) => (await until(button(text))).click();
+      const title = (text) => () => [...document.querySelectorAll("h1")]
+          .find((h) => h.textContent.trim() === text);
+      await press("Getting Started");
+      await until(title("Make a plan that is yours"));
+      await press("Start my own plan");
+      const name = await until(() => document.getElementById("start-name-input"));
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(name, "Kim");
+      name.dispatchEvent(new Event("input", { bubbles: true }));
+      await until(() => store.getState().data.profile.name === "Kim");
+      await press("Continue");
+      await until(title("Get to know me"));
+      await press("Continue");
+      await until(title("My profile"));
+      await press("Continue");
+      await until(title("Borrow goals from example people"));
+      await press("Keep");
+      await press("Continue");
+      await until(title("Choose and rank"));
+      await press("Start my plan");
+      await until(() => location.hash === "#home" && store.getState().data.profile.onboardingDone);
+      return store.getState().data.goals.length;)",
+                              kFixedDay);
+  ASSERT_EQ(finished["result"], 1) << finished.dump();
+
+  const auto reopened = probe(std::string(kStore) + R"(
+      const plan = store.getState().data;
+      (await until(() => [...document.querySelectorAll("nav button")]
+          .find((b) => b.textContent.trim() === "Getting Started"))).click();
+      await until(() => [...document.querySelectorAll("h2")]
+          .find((h) => h.textContent.trim() === "The four scorecards"));
+      return { sample: plan.isSample, goals: plan.goals.length, name: plan.profile.name,
+               setUp: plan.profile.scorecardsSetUp };)",
+                              kFixedDay);
+  EXPECT_EQ(
+      reopened["result"],
+      (json{
+          {"sample", false}, {"goals", 1}, {"name", "Kim"}, {"setUp", json::array({"healthy"})}}));
 }
 
 TEST_F(RealPage, SavesThroughTheBridgeIntoDownloads) {
