@@ -96,6 +96,8 @@ test('the first run by pointer: five steps to a Home of goals that are due', asy
   await expect(page.getByText('Your plan is ready')).toBeVisible();
   await expect(page).toHaveURL(/#home$/);
   await expect(page.getByRole('heading', { level: 1, name: /Sam/ })).toBeVisible();
+  // The new goals are due for their first check-in.
+  await expect(page.getByRole('button', { name: /^Check in: / }).first()).toBeVisible();
   await page.reload();
   const stored = await page.evaluate(() => {
     const plan = JSON.parse(localStorage.getItem('tovrika.plan.v1') ?? 'null') as {
