@@ -14,13 +14,6 @@ namespace {
 
 constexpr const char* kOwnPrefix = "own:";
 
-Pick* pickOf(std::vector<Pick>& picks, const std::string& key) {
-  for (Pick& pick : picks) {
-    if (pick.key == key) return &pick;
-  }
-  return nullptr;
-}
-
 // An unrated goal sits in the middle of the fit scale.
 int ratingForOrder(const Pick& pick) {
   return pick.rating.value_or(3);
@@ -86,9 +79,27 @@ std::map<std::string, double> tagWeights(const std::vector<Pick>& picks,
 
 }  // namespace
 
+const char* const kLineNotRead =
+    "Ostrel could not turn this line into a goal. Try saying what you will do and how often, "
+    "like \"Walk 30 minutes, 4 days a week\".";
+
+Pick* findPick(std::vector<Pick>& picks, std::string_view key) {
+  for (Pick& pick : picks) {
+    if (pick.key == key) return &pick;
+  }
+  return nullptr;
+}
+
+const Pick* findPick(const std::vector<Pick>& picks, std::string_view key) {
+  for (const Pick& pick : picks) {
+    if (pick.key == key) return &pick;
+  }
+  return nullptr;
+}
+
 bool updatePick(std::vector<Pick>& picks, const std::string& key, const PickChange& change,
                 const Pick& base, int nextSeq) {
-  Pick* pick = pickOf(picks, key);
+  Pick* pick = findPick(picks, key);
   bool made = false;
   // An own goal made again from an edited line starts over.
   if (pick == nullptr || (base.source == "own" && base.line != pick->line)) {
@@ -172,9 +183,7 @@ std::vector<std::string> roomToGrow(std::string_view scorecardId, const ExampleP
 }
 
 Result<plan::GoalDraft> goalFromLine(std::string_view line, const std::string& scorecardId) {
-  const Error failed{
-      "Ostrel could not turn this line into a goal. Try saying what you will do and how "
-      "often, like \"Walk 30 minutes, 4 days a week\"."};
+  const Error failed{kLineNotRead};
   const plan::EffectiveScorecard* scorecard = plan::builtInScorecard(scorecardId);
   if (scorecard == nullptr) return Error{"There is no scorecard called " + scorecardId + "."};
   if (text::trim(line).empty()) return failed;

@@ -26,6 +26,13 @@ struct Pick {
   int seq = 0;                // counts up as picks are first made
 };
 
+// The pick under a key, or null.
+Pick* findPick(std::vector<Pick>& picks, std::string_view key);
+const Pick* findPick(const std::vector<Pick>& picks, std::string_view key);
+
+// Why a goal line could not be read into a goal.
+extern const char* const kLineNotRead;
+
 // What a press changes on a pick.
 struct PickChange {
   std::optional<bool> kept;

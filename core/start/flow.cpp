@@ -58,13 +58,6 @@ void goTo(Flow& flow, const plan::Plan& plan, int index) {
   arrive(flow, plan);
 }
 
-Pick* pickOf(Flow& flow, const std::string& key) {
-  for (Pick& pick : flow.picks) {
-    if (pick.key == key) return &pick;
-  }
-  return nullptr;
-}
-
 Error notKept(const std::string& key) {
   return Error{"The goal " + key + " is not among the kept goals."};
 }
@@ -155,10 +148,8 @@ void openPerson(Flow& flow, const std::string& personId) {
 Status pickGoal(Flow& flow, const std::string& key, const PickChange& change) {
   Pick base;
   if (key.rfind("own:", 0) == 0) {
-    auto existing = std::find_if(flow.picks.begin(), flow.picks.end(),
-                                 [&](const Pick& pick) { return pick.key == key; });
-    if (existing == flow.picks.end())
-      return Error{"That goal line has not been turned into a goal."};
+    const Pick* existing = findPick(flow.picks, key);
+    if (existing == nullptr) return Error{"That goal line has not been turned into a goal."};
     base = *existing;
   } else {
     const goals::LibraryGoal* goal = goals::libraryGoal(key);
@@ -198,14 +189,14 @@ void reorder(Flow& flow, const std::vector<std::string>& keys) {
 }
 
 Status setWhy(Flow& flow, const std::string& key, const std::string& why) {
-  Pick* pick = pickOf(flow, key);
+  Pick* pick = findPick(flow.picks, key);
   if (pick == nullptr || !pick->kept) return notKept(key);
   pick->draft.why = why;
   return {};
 }
 
 Result<TargetCheck> setTarget(Flow& flow, const std::string& key, double target) {
-  Pick* pick = pickOf(flow, key);
+  Pick* pick = findPick(flow.picks, key);
   if (pick == nullptr || !pick->kept) return notKept(key);
   TargetCheck check = checkTarget(pick->draft, target, draftEndDate(pick->draft));
   if (check.ok) pick->draft.measures.front().target = target;

@@ -18,19 +18,8 @@ namespace {
 
 using plan::Json;
 
-constexpr const char* kLineFailed =
-    "Ostrel could not turn this line into a goal. Try saying what you will do and how often, "
-    "like \"Walk 30 minutes, 4 days a week\".";
-
 std::string plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-const Pick* pickOf(const Flow& flow, const std::string& key) {
-  for (const Pick& pick : flow.picks) {
-    if (pick.key == key) return &pick;
-  }
-  return nullptr;
 }
 
 std::string measureLine(const plan::GoalDraft& draft) {
@@ -63,7 +52,7 @@ Json borrowView(const Flow& flow, const plan::Plan& plan, const std::string& sco
   for (const ExamplePerson* person : examplePeopleOf(flow.scorecardId)) {
     int kept = 0;
     for (const std::string& id : person->goalIds) {
-      const Pick* pick = pickOf(flow, id);
+      const Pick* pick = findPick(flow.picks, id);
       if (pick != nullptr && pick->kept) ++kept;
     }
     bool isOpen = flow.openId == person->id;
@@ -89,7 +78,7 @@ Json borrowView(const Flow& flow, const plan::Plan& plan, const std::string& sco
     }
     Json cards = Json::array();
     for (const std::string& id : person->goalIds) {
-      const Pick* pick = pickOf(flow, id);
+      const Pick* pick = findPick(flow.picks, id);
       const goals::LibraryGoal* goal = goals::libraryGoal(id);
       if (pick != nullptr) {
         cards.push_back(card(id, pick->draft, pick, false));
@@ -105,14 +94,14 @@ Json borrowView(const Flow& flow, const plan::Plan& plan, const std::string& sco
 
   Json lines = Json::array();
   for (const auto& line : knowme::goalLinesForOthers(plan.goalLines)) {
-    const Pick* pick = pickOf(flow, "own:" + line.id);
+    const Pick* pick = findPick(flow.picks, "own:" + line.id);
     bool hasCard = pick != nullptr && pick->line == line.text;
     bool failed = flow.failedLines.count(line.id) > 0;
     lines.push_back(
         {{"id", line.id},
          {"text", line.text},
          {"termWords", line.term == "short" ? "In the next few months" : "In the next few years"},
-         {"failure", failed && !hasCard ? Json(kLineFailed) : Json(nullptr)},
+         {"failure", failed && !hasCard ? Json(kLineNotRead) : Json(nullptr)},
          {"card", hasCard ? card(pick->key, pick->draft, pick, true) : Json(nullptr)}});
   }
   return Json{
