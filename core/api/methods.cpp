@@ -8,7 +8,8 @@ Status registerAllMethods(Registry& registry) {
         registerGoalMethods, registerLevelMethods, registerWeekScoreMethods,
         registerScoreViewMethods, registerPaceMethods, registerWordMethods, registerPointsMethods,
         registerDueMethods, registerHomeMethods, registerQuickAmountMethods, registerReaderMethods,
-        registerViewMethods, registerKnowMeMethods, registerStartMethods, registerHubMethods}) {
+        registerViewMethods, registerKnowMeMethods, registerStartMethods, registerHubMethods,
+        registerBuilderMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

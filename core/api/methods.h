@@ -24,6 +24,7 @@ Status registerViewMethods(Registry& registry);
 Status registerKnowMeMethods(Registry& registry);
 Status registerStartMethods(Registry& registry);
 Status registerHubMethods(Registry& registry);
+Status registerBuilderMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

@@ -32,15 +32,11 @@ bool isActiveGoal(const Plan& plan, std::string_view goalId) {
   return goal != nullptr && goal->state == "active";
 }
 
-namespace {
-
 int activeGoalsIn(const Plan& plan, std::string_view scorecardId) {
   return static_cast<int>(std::count_if(plan.goals.begin(), plan.goals.end(), [&](const Goal& g) {
     return g.scorecardId == scorecardId && g.state == "active";
   }));
 }
-
-}  // namespace
 
 Result<Goal> addGoalFromDraft(PlanEdit& edit, const Json& draftJson, const Json& options) {
   if (auto problem = checkGoalDraft(draftJson)) return Error{"This goal " + *problem + "."};

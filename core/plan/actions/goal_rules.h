@@ -15,6 +15,8 @@ bool isGoalState(std::string_view state);
 // leaving out the goal with `exceptId`.
 double nextRank(const Plan& plan, std::string_view scorecardId, std::string_view exceptId = "");
 bool isActiveGoal(const Plan& plan, std::string_view goalId);
+// A new goal goes to "later" once this reaches kMostActiveGoals.
+int activeGoalsIn(const Plan& plan, std::string_view scorecardId);
 
 // `options` may give `state` and `startDate`. Refuses a draft that is not a whole draft.
 Result<Goal> addGoalFromDraft(PlanEdit& edit, const Json& draft, const Json& options);
