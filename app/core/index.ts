@@ -69,3 +69,16 @@ export type {
   TargetEditorView,
 } from './start-types';
 export type { HubProgress, HubScorecard, HubView } from './hub-types';
+export type {
+  FormField,
+  FormPeriod,
+  FormProblems,
+  FormRole,
+  FormValue,
+  FormView,
+  GoalCardView,
+  MeasureRow,
+  NewGoalCard,
+  Rhythm,
+  SmartLetter,
+} from './builder-types';

@@ -29,6 +29,7 @@ import type {
   SupportCard,
 } from './knowme-types';
 import type { HubView } from './hub-types';
+import type { BuilderMethods } from './builder-types';
 import type { StartMethods } from './start-types';
 
 export type { DateString };
@@ -56,7 +57,7 @@ export interface DispatchAnswer {
 }
 
 // Getting Started's runs have their own map; the door's map takes them in.
-export interface CoreMethods extends StartMethods {
+export interface CoreMethods extends StartMethods, BuilderMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -350,6 +351,15 @@ const everyMethod = {
   'start.setWhy': true,
   'start.setTarget': true,
   'start.finish': true,
+  'builder.newCard': true,
+  'builder.fillFromSentence': true,
+  'builder.fillFromLibrary': true,
+  'builder.chooseScorecard': true,
+  'builder.addMeasure': true,
+  'builder.newFormValue': true,
+  'builder.changeKind': true,
+  'views.goalCard': true,
+  'views.measureForm': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];
