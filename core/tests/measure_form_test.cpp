@@ -262,7 +262,7 @@ TEST(FormView, ShowsTheFaceTheZeroLimitRowAndThePreviewBeforeTheLabel) {
       formView(form("moveNumber", "", "bpm", "week", "64", "72"), std::string("2025-06-01"));
   EXPECT_EQ(move.preview, "From 72 to 64 bpm") << "the empty label does not hide the preview";
   EXPECT_TRUE(move.problems.label);
-  EXPECT_EQ(move.kindHint, "Move a number. Take a number from where it is to where you want it.");
+  EXPECT_EQ(move.kindLine, "Move a number. Take a number from where it is to where you want it.");
   EXPECT_EQ(move.example.label, "Resting heart rate");
 
   const FormView done =

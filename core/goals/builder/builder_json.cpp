@@ -62,6 +62,7 @@ Json toJson(const FormView& view) {
           {"zeroLimitWords", view.zeroLimitWords},
           {"kindName", view.kindName},
           {"kindHint", view.kindHint},
+          {"kindLine", view.kindLine},
           {"example",
            {{"label", view.example.label},
             {"unit", view.example.unit},

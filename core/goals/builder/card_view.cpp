@@ -44,7 +44,8 @@ FormView formView(const FormValue& value, const std::optional<std::string>& endD
   }
   if (const scoring::Kind* kind = scoring::kindInfo(value.kind)) {
     view.kindName = kind->name;
-    view.kindHint = std::string(kind->name) + ". " + kind->hint;
+    view.kindHint = kind->hint;
+    view.kindLine = std::string(kind->name) + ". " + kind->hint;
   }
   if (const KindExample* example = kindExample(value.kind)) view.example = *example;
   return view;

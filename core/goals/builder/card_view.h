@@ -24,6 +24,7 @@ struct FormView {
   bool zeroLimit = false;      // a limit of zero asks how many there are now
   std::string zeroLimitWords;  // "{unit} per {period}" beside that row
   std::string kindName, kindHint;
+  std::string kindLine;  // "{name}. {hint}", under the kind drop-down
   KindExample example{};
 };
 
