@@ -63,6 +63,21 @@ constexpr std::array<Examples, 4> kQuickExamples = {{
       "Write three mornings a week"}},
 }};
 
+// The card is drawn again on every keystroke, most of them outside the name and the want;
+// reading topics is the costly part of a draw, so the last reading is kept.
+std::vector<std::string> cardTopics(const std::string& text, const std::string& scorecardId) {
+  thread_local std::string lastText, lastScorecard;
+  thread_local std::vector<std::string> lastTags;
+  thread_local bool read = false;
+  if (!read || text != lastText || scorecardId != lastScorecard) {
+    lastTags = reader::topicTags(text, scorecardId);
+    lastText = text;
+    lastScorecard = scorecardId;
+    read = true;
+  }
+  return lastTags;
+}
+
 }  // namespace
 
 std::string trimText(std::string_view text) {
@@ -171,7 +186,7 @@ std::vector<std::string> firstStepIdeas(const GoalCard& card) {
   if (card.libraryId) {
     if (const LibraryGoal* goal = libraryGoal(*card.libraryId)) tags = goal->tags;
   }
-  if (tags.empty()) tags = reader::topicTags(card.name + ". " + card.want, card.scorecardId);
+  if (tags.empty()) tags = cardTopics(card.name + ". " + card.want, card.scorecardId);
   std::vector<std::string> ideas;
   for (const std::string& tag : tags) {
     const StarterSteps* steps = starterSteps(tag);
