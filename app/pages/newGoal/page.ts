@@ -1,5 +1,6 @@
 import { definePage } from '../definePage';
 import { isScorecardId } from '../../plan';
+import { NewGoalPage } from './NewGoalPage';
 
 export const newGoal = definePage({
   name: 'newGoal',
@@ -7,4 +8,5 @@ export const newGoal = definePage({
   // Back to the scorecard the new goal is for, when the address names one.
   back: (route) =>
     isScorecardId(route.id) ? { name: 'scorecard', id: route.id } : { name: 'plans' },
+  component: NewGoalPage,
 });
