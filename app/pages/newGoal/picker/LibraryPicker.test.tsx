@@ -31,17 +31,13 @@ function chipsOf(name: string): string[] {
     );
 }
 
-function textOf(id: string | null): string {
-  return id === null ? '' : (document.getElementById(id)?.textContent ?? '');
-}
-
-// The goals listed, by the names a screen reader gives their buttons.
+// The names of the goals listed, each the bold part of its button.
 function shownGoals(): string[] {
   const list = screen.queryByRole('list');
   if (list === null) return [];
   return within(list)
     .getAllByRole('button')
-    .map((button) => textOf(button.getAttribute('aria-labelledby')));
+    .map((button) => button.querySelector('strong')?.textContent ?? '');
 }
 
 function search(text: string): void {
@@ -94,11 +90,13 @@ describe('the library picker', () => {
   it('shows each goal with its want, its first target and its area, and picks it when pressed', () => {
     const { onPick, onClose } = open();
     search('sleep');
-    const bedtime = screen.getByRole('button', { name: 'Keep a steady bedtime' });
-    expect(textOf(bedtime.getAttribute('aria-describedby'))).toBe(
-      'Be in bed with the lights out by 10:30, five nights a week. 5 nights per week My Mind',
-    );
-    const screens = screen.getByRole('button', { name: 'Less evening screen time' });
+    // Named by everything it shows, in the order it shows it, word apart from word.
+    expect(
+      screen.getByRole('button', {
+        name: 'Keep a steady bedtime Be in bed with the lights out by 10:30, five nights a week. 5 nights per week My Mind',
+      }),
+    ).toBeTruthy();
+    const screens = screen.getByRole('button', { name: /^Less evening screen time / });
     expect(within(screens).getByText('No more than 60 minutes per day')).toBeTruthy();
     fireEvent.click(screens);
     expect(onPick.mock.calls).toEqual([['h-evening-screens']]);

@@ -43,34 +43,25 @@ function GoalButton({
   readonly goal: LibraryPickerGoal;
   readonly onPick: (libraryId: string) => void;
 }) {
-  const nameId = useId();
-  const detailsId = useId();
+  // The button is named by all it shows, so that a person who says what they see can press
+  // it by voice. The spaces between the parts take no room in the layout, but keep their
+  // words apart in that name.
   return (
     <li>
-      {/* Named by the goal's name alone; the want and the chips are its description, so a
-          screen reader can move down the list name by name. */}
       <button
         type="button"
         className="picker-goal"
-        aria-labelledby={nameId}
-        aria-describedby={detailsId}
         onClick={() => {
           onPick(goal.id);
         }}
       >
-        <span id={nameId} className="picker-goal-name">
-          {goal.name}
-        </span>
-        {/* The spaces between the parts take no room in the layout, but keep their words
-            apart when they are read out as one description. */}
-        <span id={detailsId} className="picker-goal-details">
-          <span className="picker-goal-want">{goal.want}</span>{' '}
-          <span className="chips">
-            {goal.targetWords !== '' ? (
-              <span className="chip picker-goal-target">{goal.targetWords}</span>
-            ) : null}{' '}
-            <span className="chip">{goal.area}</span>
-          </span>
+        <strong className="picker-goal-name">{goal.name}</strong>{' '}
+        <span className="picker-goal-want">{goal.want}</span>{' '}
+        <span className="chips">
+          {goal.targetWords !== '' ? (
+            <span className="chip picker-goal-target">{goal.targetWords}</span>
+          ) : null}{' '}
+          <span className="chip">{goal.area}</span>
         </span>
       </button>
     </li>
