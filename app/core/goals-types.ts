@@ -31,3 +31,40 @@ export interface TopicTagsArgs {
   readonly text: string;
   readonly scorecardId?: ScorecardId;
 }
+
+// The goal builder's library picker for one state of its tools: the scorecard chosen, an
+// area (null or left out for all of them) and the search as typed.
+export interface SearchLibraryArgs {
+  readonly scorecardId: ScorecardId;
+  readonly area?: string | null;
+  readonly text: string;
+}
+
+export interface LibraryPickerGoal {
+  readonly id: string;
+  readonly name: string;
+  readonly want: string;
+  readonly area: string;
+  // The words of its first target, such as "5 nights per week".
+  readonly targetWords: string;
+}
+
+// Scorecards by the person's own names.
+export interface LibraryPickerScorecard {
+  readonly id: ScorecardId;
+  readonly name: string;
+}
+
+export interface LibraryPickerView {
+  // Every library goal, whatever the search.
+  readonly total: number;
+  // All four, in scorecard order.
+  readonly scorecards: readonly LibraryPickerScorecard[];
+  readonly scorecard: LibraryPickerScorecard;
+  // The chosen scorecard's areas, as the person has set them up.
+  readonly areas: readonly string[];
+  // The matches in the chosen scorecard (and area), in library order.
+  readonly goals: readonly LibraryPickerGoal[];
+  // The other scorecards with matches for the same search, whatever the area, in order.
+  readonly elsewhere: readonly (LibraryPickerScorecard & { readonly count: number })[];
+}

@@ -4,6 +4,7 @@
 import type { DateString, EffectiveScorecard, Plan, PlanFacts, PlanField } from './plan-types';
 import type { GoalDraft, PointsEntry, ScorecardId } from './plan-types';
 import type { LibraryGoal, ReadSentenceArgs, Topic, TopicTag, TopicTagsArgs } from './goals-types';
+import type { LibraryPickerView, SearchLibraryArgs } from './goals-types';
 import type {
   Balance,
   HomeAnswer,
@@ -191,6 +192,9 @@ export interface CoreMethods extends StartMethods, BuilderMethods {
   // A fresh example plan for that day (today when left out); it is not put in the session.
   // With put, the example also becomes the session's plan.
   'goals.examplePlan': { args: { today?: DateString; put?: boolean }; result: Plan };
+  // The builder's library picker drawn whole, with the session's names for the scorecards.
+  // A scorecard id that is not one of the four is refused.
+  'goals.searchLibrary': { args: SearchLibraryArgs; result: LibraryPickerView };
 
   // The sentence reader: a goal draft from one plain sentence, and the topics of a text,
   // strongest first. Fast enough to call on every keystroke; neither ever refuses text.
@@ -323,6 +327,7 @@ const everyMethod = {
   'goals.starterSteps': true,
   'goals.topics': true,
   'goals.examplePlan': true,
+  'goals.searchLibrary': true,
   'goals.readSentence': true,
   'goals.topicTags': true,
   'goals.goalTopicTags': true,

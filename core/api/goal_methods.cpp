@@ -1,7 +1,9 @@
 #include "api/methods.h"
 #include "goals/example/example.h"
 #include "goals/library/library.h"
+#include "goals/library/search.h"
 #include "plan/dates.h"
+#include "plan/scorecards.h"
 #include "plan/session.h"
 #include "support/args.h"
 
@@ -70,6 +72,19 @@ Result<Json> examplePlan(const Json& args) {
   return answer(goals::buildExamplePlan(today));
 }
 
+// The builder's picker, drawn whole for one state of its tools: the scorecard chosen, the
+// area (none for all) and the search as typed. Names and areas are the person's own.
+Result<Json> searchLibrary(const Json& args) {
+  ASSIGN_OR_RETURN(auto scorecardId, args::textArg(args, "scorecardId"));
+  if (!plan::isScorecardId(scorecardId)) {
+    return Error{"There is no scorecard called " + scorecardId + "."};
+  }
+  ASSIGN_OR_RETURN(auto area, args::optionalTextArg(args, "area"));
+  ASSIGN_OR_RETURN(auto text, args::textArg(args, "text"));
+  const auto scorecards = plan::effectiveScorecards(plan::sessionPlan().scorecards);
+  return goals::toJson(goals::libraryPicker(scorecards, scorecardId, area, text));
+}
+
 }  // namespace
 
 Status registerGoalMethods(Registry& registry) {
@@ -80,6 +95,7 @@ Status registerGoalMethods(Registry& registry) {
       {"goals.starterSteps", starterSteps},
       {"goals.topics", topics},
       {"goals.examplePlan", examplePlan},
+      {"goals.searchLibrary", searchLibrary},
   });
 }
 
