@@ -24,7 +24,7 @@ function Owned({ start, showErrors = false }: { start: FormValue; showErrors?: b
 }
 
 function shownValue(): FormValue {
-  return JSON.parse(screen.getByTestId('value').textContent ?? '{}') as FormValue;
+  return JSON.parse(screen.getByTestId('value').textContent) as FormValue;
 }
 
 describe('the measure form', () => {
