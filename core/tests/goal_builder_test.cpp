@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "door_calls.h"
@@ -392,6 +393,53 @@ TEST_F(GoalBuilderDoor, ChoosingAScorecardTakesItsFirstAreaAndLeavesAlsoCountsIn
   EXPECT_EQ(chosen["scorecardId"], "people");
   EXPECT_EQ(chosen["area"], plan::effectiveScorecard(std::nullopt, "people").areas.front());
   EXPECT_EQ(chosen["alsoIn"], Json::array({"better"}));
+}
+
+// Whatever is typed or pasted, a card either names a problem or saves a goal the plan keeps:
+// the plan read back on the next start must pass its checker.
+TEST_F(GoalBuilderDoor, WhatEverIsTypedTheSavedGoalPassesTheChecker) {
+  struct Row {
+    int line;
+    const char* kind;
+    const char* label;
+    const char* unit;
+    const char* target;
+    const char* start;
+    bool saves;
+  };
+  const Row rows[] = {
+      {__LINE__, "howMuch", "Saved \xF0\x9F\x92\xB0", "dollars", "$1,500", "", true},
+      {__LINE__, "howMuch", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
+       "\xD7\xA6\xD7\xA2\xD7\x93\xD7\x99\xD7\x9D", "12", "", true},
+      {__LINE__, "howMuch", "Saved", "dollars", "1e400", "", false},
+      {__LINE__, "howMuch", "Saved", "dollars", "1.5k", "", false},
+      {__LINE__, "howMuch", "Saved", "dollars", "\xD9\xA3", "", false},
+      {__LINE__, "stayUnder", "Drinks", "drinks", "-0", "6", true},
+      {__LINE__, "stayUnder", "Drinks", "drinks", "-0", "-0", false},
+      {__LINE__, "moveNumber", "Weight", "kg", "1e308", "-1e308", true},
+      {__LINE__, "howOften", "Gym", "days", "1e-400", "", false},
+      {__LINE__, "howItFeels", "Calm", "", "99.5", "", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    Json card = valueOf("builder.newCard", {{"scorecardId", "money"}});
+    card["name"] = "Keep going \xE2\x80\x94 \xE2\x80\x8F";
+    card["measures"][0] = valueOf("builder.newFormValue", {{"kind", row.kind}});
+    card["measures"][0]["label"] = row.label;
+    card["measures"][0]["unit"] = row.unit;
+    card["measures"][0]["target"] = row.target;
+    card["measures"][0]["start"] = row.start;
+    const Json view = valueOf("views.goalCard", {{"card", card}});
+    ASSERT_EQ(view["draft"].is_object(), row.saves) << view["rows"][0]["form"]["problems"].dump();
+    if (!row.saves) {
+      EXPECT_GT(view["problemCount"].get<int>(), 0);
+      continue;
+    }
+    valueOf("plan.dispatch", {{"name", "addGoalFromDraft"}, {"args", {{"draft", view["draft"]}}}});
+    const Json saved = valueOf("plan.get");
+    EXPECT_TRUE(valueOf("plan.check", {{"value", Json::parse(saved.dump())}}).is_null());
+    EXPECT_FALSE(std::signbit(saved["measures"].back()["target"].get<double>()));
+  }
 }
 
 TEST_F(GoalBuilderDoor, RefusesACardItCannotRead) {
