@@ -47,6 +47,7 @@ TEST(Normalise, EachRewriteOnItsOwn) {
       {__LINE__, "Stretch every weekday", " stretch 5 days a week "},
       {__LINE__, "Cook on weeknights", " cook 5 days a week "},
       {__LINE__, "Walk most days", " walk 5 days a week "},
+      {__LINE__, "ÖFTER 10 Minuten", " öfter 10 minuten "},
       {__LINE__,
        "Walk\xC2\xA0 \xE2\x80\x83"
        "every\xE3\x80\x80"

@@ -33,6 +33,12 @@ TEST(CleanSentence, DropsLeadInsQuotesAndShouting) {
       {__LINE__, "?!...", ""},
       {__LINE__, "Help me to sleep", "sleep"},
       {__LINE__, "I'm going to journal", "journal"},
+      // Shouting in any script with letter case.
+      {__LINE__, "ÉTÉ SANS SUCRE", "été sans sucre"},
+      {__LINE__, "ЧИТАТЬ КАЖДЫЙ ДЕНЬ", "читать каждый день"},
+      {__LINE__, "ΣΤΟΧΟΣ ΜΟΥ", "στοχος μου"},
+      {__LINE__, "ÉTÉ", "ÉTÉ"},  // three characters in five bytes stay as typed
+      {__LINE__, "日本語を勉強する", "日本語を勉強する"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line);
@@ -99,6 +105,60 @@ TEST(GoalName, CutAtANaturalBreak) {
     if (row.want) {
       EXPECT_EQ(goalWant(cleaned), row.want);
     }
+  }
+}
+
+TEST(GoalName, WordsWithoutALetterOrDigitAreLeftOut) {
+  struct Row {
+    int line;
+    const char* raw;
+    const char* name;
+  };
+  const Row rows[] = {
+      {__LINE__, "Walk the dog — twice a day", "Walk the dog twice a day"},
+      {__LINE__, "Walk the dog 🐕", "Walk the dog"},
+      {__LINE__, "Eat ½ a pizza less", "Eat a pizza less"},
+      {__LINE__, "Read more …", "Read more"},
+      {__LINE__, "Call mom “ every week", "Call mom every week"},
+      {__LINE__, "Walk the dog \u200B", "Walk the dog"},  // a zero-width space
+      {__LINE__, "🏃 🏃 🏃", "My new goal"},
+      {__LINE__, "Walk \xC3", "Work on walk"},  // a character cut short
+      {__LINE__, "Walk \xFF\xFE", "Work on walk"},
+      // Letters and digits of other scripts are words.
+      {__LINE__, "Apprendre le 日本語", "Apprendre le 日本語"},
+      {__LINE__, "Courir ٣ fois", "Courir ٣ fois"},
+      {__LINE__, "Lire — chaque soir", "Lire chaque soir"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line);
+    EXPECT_EQ(goalName(cleanSentence(row.raw)), row.name);
+  }
+}
+
+TEST(GoalName, LetterCaseInEveryScript) {
+  struct Row {
+    int line;
+    const char* raw;
+    const char* name;
+    const char* want;
+  };
+  const Row rows[] = {
+      {__LINE__, "ÉTÉ SANS SUCRE", "Été sans sucre", "I want to été sans sucre."},
+      {__LINE__, "élever mes enfants", "Élever mes enfants", "I want to élever mes enfants."},
+      {__LINE__, "Öfter laufen", "Öfter laufen", "I want to öfter laufen."},
+      {__LINE__, "Über", "Work on über", "I want to work on über."},
+      {__LINE__, "ЧИТАТЬ КАЖДЫЙ ДЕНЬ", "Читать каждый день", "I want to читать каждый день."},
+      {__LINE__, "ǆungla svaki dan", "ǅungla svaki dan", "I want to ǆungla svaki dan."},
+      {__LINE__, "სირბილი ყოველ დღე", "სირბილი ყოველ დღე", "I want to სირბილი ყოველ დღე."},
+      // An abbreviation keeps its capitals.
+      {__LINE__, "ÖBB fahren", "ÖBB fahren", "I want to ÖBB fahren."},
+      {__LINE__, "ЕГЭ сдать", "ЕГЭ сдать", "I want to ЕГЭ сдать."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.raw);
+    const std::string cleaned = cleanSentence(row.raw);
+    EXPECT_EQ(goalName(cleaned), row.name);
+    EXPECT_EQ(goalWant(cleaned), row.want);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "goals/library/library.h"
+#include "goals/reader/letters.h"
 #include "plan/records.h"
 
 // What the reader's files share among themselves and with nobody else; callers outside
@@ -51,10 +52,9 @@ inline bool isIn(const Words& words, std::string_view word) {
   return words.find(word) != words.end();
 }
 
-// The first letter in upper case when it is an ASCII letter.
+// The first character as it begins a sentence, in any script.
 inline std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
-  return text;
+  return letters::firstCapitalised(std::move(text));
 }
 
 // normalise.cpp

@@ -6,6 +6,7 @@
 
 #include "goals/reader/amounts.h"
 #include "goals/reader/internal.h"
+#include "goals/reader/letters.h"
 #include "goals/reader/patterns.h"
 #include "support/text.h"
 
@@ -96,7 +97,7 @@ std::string oneLineOfSpaces(std::string_view text) {
 }
 
 std::string normalise(std::string_view cleaned) {
-  std::string text = " " + text::lower(oneLineOfSpaces(cleaned)) + " ";
+  std::string text = " " + letters::lowerText(oneLineOfSpaces(cleaned)) + " ";
   const std::string numberWords = numberWordPattern();
   auto times = [](const std::smatch& m, double factor) {
     return numberText(toNumber(m[1].str()) * factor);

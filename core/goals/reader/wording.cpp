@@ -5,6 +5,7 @@
 #include <set>
 
 #include "goals/reader/internal.h"
+#include "goals/reader/letters.h"
 #include "goals/reader/patterns.h"
 #include "support/text.h"
 
@@ -69,11 +70,6 @@ const Words& comparisonWords() {
   return words;
 }
 
-bool isLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         static_cast<unsigned char>(c) >= 0x80;  // letters of other alphabets
-}
-
 // Without its leading "(", quotes and apostrophes and its trailing ")", quotes, apostrophes,
 // commas, semicolons and colons; letter case kept.
 std::string stripped(std::string_view word) {
@@ -90,7 +86,7 @@ std::string stripped(std::string_view word) {
 }
 
 std::string bareForm(std::string_view word) {
-  return text::lower(stripped(word));
+  return letters::lowerText(stripped(word));
 }
 
 bool isNumberLike(const std::string& bare) {
@@ -109,10 +105,10 @@ std::vector<std::string> tidy(const std::vector<std::string>& words) {
   std::vector<std::string> out;
   for (const std::string& word : words) {
     std::string w = stripped(word);
-    if (std::any_of(w.begin(), w.end(), isLetterOrDigit)) out.push_back(std::move(w));
+    if (letters::hasLetterOrDigit(w)) out.push_back(std::move(w));
   }
   while (!out.empty()) {
-    const std::string last = text::lower(out.back());
+    const std::string last = letters::lowerText(out.back());
     if (!isIn(nameStopWords(), last) && !isNumberLike(last)) break;
     out.pop_back();
   }
@@ -129,21 +125,14 @@ std::string joined(const std::vector<std::string>& words) {
 }
 
 bool isAbbreviation(const std::string& word) {
-  if (word.size() <= 1) return false;
-  bool capital = false;
-  for (char c : word) {
-    if (c >= 'a' && c <= 'z') return false;
-    if (c >= 'A' && c <= 'Z') capital = true;
-  }
-  return capital;
+  return letters::characterCount(word) > 1 && letters::isAllCapitals(word);
 }
 
 // The first letter in lower case, unless the text opens with "I", "I'..." or an abbreviation.
 std::string lowered(std::string text) {
   const std::string first = text.substr(0, text.find(' '));
   if (first == "I" || first.rfind("I'", 0) == 0 || isAbbreviation(first)) return text;
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
-  return text;
+  return letters::firstLowered(std::move(text));
 }
 
 std::string beforeCut(const std::string& text, const std::regex& cut) {
@@ -204,11 +193,7 @@ std::string cleanSentence(std::string_view raw) {
     if (!std::regex_search(s, m, leadIn) || m.length(0) == 0) break;
     s = text::trim(s.substr(static_cast<std::size_t>(m.length(0))));
   }
-  if (s.size() > 3 &&
-      std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
-      std::none_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
-    s = text::lower(s);
-  }
+  if (letters::characterCount(s) > 3 && letters::isAllCapitals(s)) s = letters::lowerText(s);
   if (text::length(s) > kLongestSentence) {
     s = text::cut(s, kLongestSentence);
     static const std::regex lastPartialWord = compile(R"(\s+\S*$)");
