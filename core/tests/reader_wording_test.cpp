@@ -33,6 +33,11 @@ TEST(CleanSentence, DropsLeadInsQuotesAndShouting) {
       {__LINE__, "?!...", ""},
       {__LINE__, "Help me to sleep", "sleep"},
       {__LINE__, "I'm going to journal", "journal"},
+      // Curly and low double quotes go like straight ones.
+      {__LINE__, "“Walk more!”", "Walk more"},
+      {__LINE__, "„Jeden Tag laufen“", "Jeden Tag laufen"},
+      {__LINE__, "  “I want to read.”  ", "read"},
+      {__LINE__, "“”", ""},
       // Shouting in any script with letter case.
       {__LINE__, "ÉTÉ SANS SUCRE", "été sans sucre"},
       {__LINE__, "ЧИТАТЬ КАЖДЫЙ ДЕНЬ", "читать каждый день"},
@@ -120,6 +125,7 @@ TEST(GoalName, WordsWithoutALetterOrDigitAreLeftOut) {
       {__LINE__, "Eat ½ a pizza less", "Eat a pizza less"},
       {__LINE__, "Read more …", "Read more"},
       {__LINE__, "Call mom “ every week", "Call mom every week"},
+      {__LINE__, "Call “Mom” twice a week", "Call Mom twice a week"},
       {__LINE__, "Walk the dog \u200B", "Walk the dog"},  // a zero-width space
       {__LINE__, "🏃 🏃 🏃", "My new goal"},
       {__LINE__, "Walk \xC3", "Work on walk"},  // a character cut short

@@ -70,19 +70,55 @@ const Words& comparisonWords() {
   return words;
 }
 
+// The length in bytes of a double quote at i: a straight one, or the curly and low ones
+// (“ ” „) that phones and word processors type instead; 0 when there is none.
+std::size_t doubleQuoteAt(std::string_view text, std::size_t i) {
+  if (text[i] == '"') return 1;
+  // U+201C, U+201D and U+201E are E2 80 9C, E2 80 9D and E2 80 9E.
+  if (i + 2 < text.size() && text[i] == '\xE2' && text[i + 1] == '\x80' &&
+      (text[i + 2] == '\x9C' || text[i + 2] == '\x9D' || text[i + 2] == '\x9E')) {
+    return 3;
+  }
+  return 0;
+}
+
+// The length in bytes of the double quote that ends at `end`, or 0.
+std::size_t doubleQuoteBefore(std::string_view text, std::size_t end) {
+  if (end >= 1 && text[end - 1] == '"') return 1;
+  return end >= 3 && doubleQuoteAt(text, end - 3) == 3 ? 3 : 0;
+}
+
+// Without the characters of `leading` and double quotes at its start and those of
+// `trailing` and double quotes at its end.
+std::string withoutQuotes(std::string_view text, std::string_view leading,
+                          std::string_view trailing) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    if (leading.find(text[begin]) != std::string_view::npos) {
+      ++begin;
+    } else if (std::size_t quote = doubleQuoteAt(text, begin)) {
+      begin += quote;
+    } else {
+      break;
+    }
+  }
+  std::size_t end = text.size();
+  while (end > begin) {
+    if (trailing.find(text[end - 1]) != std::string_view::npos) {
+      --end;
+    } else if (std::size_t quote = doubleQuoteBefore(text, end); quote && end - quote >= begin) {
+      end -= quote;
+    } else {
+      break;
+    }
+  }
+  return std::string(text.substr(begin, end - begin));
+}
+
 // Without its leading "(", quotes and apostrophes and its trailing ")", quotes, apostrophes,
 // commas, semicolons and colons; letter case kept.
 std::string stripped(std::string_view word) {
-  std::size_t begin = 0;
-  while (begin < word.size() &&
-         std::string_view("(\"'").find(word[begin]) != std::string_view::npos) {
-    ++begin;
-  }
-  std::size_t end = word.size();
-  while (end > begin && std::string_view(")\"',;:").find(word[end - 1]) != std::string_view::npos) {
-    --end;
-  }
-  return std::string(word.substr(begin, end - begin));
+  return withoutQuotes(word, "('", ")',;:");
 }
 
 std::string bareForm(std::string_view word) {
@@ -176,15 +212,7 @@ std::string cleanSentence(std::string_view raw) {
   // page) would only feed the lead-in pattern's recursion. Four times as much leaves room
   // for every lead-in a person writes.
   std::string s = text::cut(oneLineOfSpaces(raw), 4 * kLongestSentence);
-  std::size_t begin = 0;
-  while (begin < s.size() && std::string_view("\"' ").find(s[begin]) != std::string_view::npos) {
-    ++begin;
-  }
-  std::size_t end = s.size();
-  while (end > begin && std::string_view("\"' .!?;,:").find(s[end - 1]) != std::string_view::npos) {
-    --end;
-  }
-  s = s.substr(begin, end - begin);
+  s = withoutQuotes(s, "' ", "' .!?;,:");
   static const std::regex leadIn = compile(
       R"(^(?:(?:and|so|well|ok|okay|please|goal:)\s+)*(?:i(?:'d|'m|'ll|\s+would|\s+am|\s+will|\s+really|\s+just|\s+also)*\s+(?:want|like|love|need|wish|hope|plan|going|trying|try|intend|aim)\s+to\s+|i(?:'ll|\s+will|\s+should|\s+must|\s+wanna|\s+want|\s+need)\s+|my (?:big |main |next )?goal is (?:to\s+)?|the goal is (?:to\s+)?|help me (?:to\s+)?|try(?:ing)? to\s+|to\s+))",
       true);
