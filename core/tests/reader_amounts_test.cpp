@@ -47,6 +47,16 @@ TEST(Normalise, EachRewriteOnItsOwn) {
       {__LINE__, "Stretch every weekday", " stretch 5 days a week "},
       {__LINE__, "Cook on weeknights", " cook 5 days a week "},
       {__LINE__, "Walk most days", " walk 5 days a week "},
+      // Multiplying moves the point in the digits, so no floating-point error is written.
+      {__LINE__, "Save $8.05k", " save 8050 dollars "},
+      {__LINE__, "Save 2.3 hundred dollars", " save 230 dollars "},
+      {__LINE__, "Walk 1.1k steps", " walk 1100 steps "},
+      {__LINE__, "Save 1.23456 thousand", " save 1234.56 "},
+      {__LINE__, "Save $0.5k", " save 500 dollars "},
+      {__LINE__, "Save 007 hundred", " save 700 "},
+      {__LINE__, "Save 0.0001 thousand", " save 0.1 "},
+      {__LINE__, "Save 2.50 hundred", " save 250 "},
+      {__LINE__, "Save $123456789012345678901234k", " save 123456789012345678901234000 dollars "},
       {__LINE__, "ÖFTER 10 Minuten", " öfter 10 minuten "},
       {__LINE__,
        "Walk\xC2\xA0 \xE2\x80\x83"
@@ -239,6 +249,7 @@ TEST(MeasureGuess, TheOneMeasureASentenceImplies) {
       {__LINE__, "Be 47% happy", "howItFeels", "rating", "week", 40},
       {__LINE__, "Be 5% happy", "howItFeels", "rating", "week", 20},
       {__LINE__, "Walk", ""},
+      {__LINE__, "Save $8.05k", "moveNumber", "dollars", "week", 8050, 0.0},
   };
   for (const GuessRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);
@@ -251,7 +262,7 @@ TEST(MeasureGuess, TheOneMeasureASentenceImplies) {
     EXPECT_EQ(guess->measure.kind, row.kind);
     EXPECT_EQ(guess->measure.unit, row.unit);
     EXPECT_EQ(guess->measure.period, row.period);
-    EXPECT_DOUBLE_EQ(guess->measure.target, row.target);
+    EXPECT_EQ(guess->measure.target, row.target);  // exactly: no floating-point error
     EXPECT_EQ(guess->measure.start, row.start);
     EXPECT_EQ(guess->soft, row.soft);
     EXPECT_EQ(guess->thing, row.thing);
@@ -303,6 +314,15 @@ TEST(NumberText, PlainDigitsWithoutGrouping) {
   EXPECT_EQ(numberText(2500), "2500");
   EXPECT_EQ(numberText(2.5), "2.5");
   EXPECT_EQ(numberText(0.1 + 0.2), "0.30000000000000004");
+}
+
+TEST(Multiplied, WithoutTheErrorOfMultiplyingADecimalFraction) {
+  const std::pair<double, double> rows[] = {
+      {1.1, 66}, {0.1, 6}, {2.5, 150}, {0.35, 21}, {1e300, 6e301}};
+  for (const auto& [x, product] : rows) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(multiplied(x, 60), product);
+  }
 }
 
 }  // namespace

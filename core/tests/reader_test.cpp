@@ -262,6 +262,45 @@ TEST_F(Reader, DeadlinesAndOneTimeGoals) {
   }
 }
 
+// Amounts that were multiplied. The target is compared exactly: the float error of
+// multiplying a decimal fraction is within the few last bits that EXPECT_DOUBLE_EQ forgives.
+TEST_F(Reader, UnitsAmountsAndTheirNames) {
+  struct Row {
+    int line;
+    const char* sentence;
+    const char* name;
+    std::optional<std::string> libraryId;
+    DraftMeasure last;  // the draft's last measure
+  };
+  const Row rows[] = {
+      {__LINE__, "Save $8.05k", "Save $8.05k", std::nullopt,
+       m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 8050, 0.0)},
+      {__LINE__, "Save 2.3 hundred dollars", "Save 2.3 hundred dollars", std::nullopt,
+       m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 230, 0.0)},
+      {__LINE__, "Read 1.1 hours a day", "Read 1.1 hours a day", "b-read-every-day",
+       m("moveNumber", "get", "Books finished", "books", "week", 3, 0.0)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);
+    const plan::GoalDraft draft = readSentence(row.sentence);
+    EXPECT_EQ(draft.name, row.name);
+    EXPECT_EQ(draft.libraryId, row.libraryId);
+    ASSERT_FALSE(draft.measures.empty());
+    const DraftMeasure& got = draft.measures.back();
+    EXPECT_EQ(got.kind, row.last.kind);
+    EXPECT_EQ(got.label, row.last.label);
+    EXPECT_EQ(got.unit, row.last.unit);
+    EXPECT_EQ(got.period, row.last.period);
+    EXPECT_EQ(got.target, row.last.target);
+    EXPECT_EQ(got.start, row.last.start);
+  }
+  // Hours read as the library's minutes: 1.1 × 60 without its float error.
+  const plan::GoalDraft reading = readSentence("Read 1.1 hours a day");
+  ASSERT_FALSE(reading.measures.empty());
+  EXPECT_EQ(reading.measures.front().unit, "minutes");
+  EXPECT_EQ(reading.measures.front().target, 66);
+}
+
 TEST_F(Reader, AHintThatIsNoScorecardIsIgnored) {
   EXPECT_EQ(readSentence("Call Mom twice a week", "nonsense").scorecardId, "people");
   EXPECT_EQ(readSentence("Call Mom twice a week", "better").scorecardId, "better");
