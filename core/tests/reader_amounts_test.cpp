@@ -98,6 +98,9 @@ TEST(Readings, BlankClockTimesYearsOrdinalsAndMonthDays) {
       {__LINE__, "Try 2 new recipes a week", {{2, "recipes"}}},
       {__LINE__, "Save 20 percent", {{20, "percent"}}},
       {__LINE__, "Version 2.0.1 and v2", {}},
+      {__LINE__, "Lose 5 kg of fat", {{5, "kg"}}},
+      {__LINE__, "Swim 400 m freestyle a day", {{400, "meters"}}},  // a unit before other words
+      {__LINE__, "Reach 60 within 3 months", {{60, ""}, {3, "months"}}},
       {__LINE__, "Do 5, then 6.", {{5, ""}, {6, ""}}},
   };
   for (const Row& row : rows) {
@@ -170,6 +173,22 @@ TEST(UnitWord, AliasesPluralsAndNonWords) {
       {"the", ""},
       {"12", ""},
       {"push-up!", "push-ups"},
+      // Abbreviations: a word of their own, or kept as written, never a plural such as "kgs".
+      {"kg", "kg"},
+      {"kgs", "kg"},
+      {"mg", "mg"},
+      {"ml", "ml"},
+      {"bpm", "bpm"},
+      {"m", "meters"},
+      {"g", "grams"},
+      {"l", "liters"},
+      {"mi", "miles"},
+      {"secs", "seconds"},
+      {"ft", "feet"},
+      // Words after a number that name no unit.
+      {"within", ""},
+      {"without", ""},
+      {"through", ""},
   };
   for (const auto& [word, unit] : rows) {
     SCOPED_TRACE(word);
@@ -250,6 +269,11 @@ TEST(MeasureGuess, TheOneMeasureASentenceImplies) {
       {__LINE__, "Be 5% happy", "howItFeels", "rating", "week", 20},
       {__LINE__, "Walk", ""},
       {__LINE__, "Save $8.05k", "moveNumber", "dollars", "week", 8050, 0.0},
+      {__LINE__, "Lose 5 kg", "moveNumber", "kg", "week", 5, 0.0},
+      {__LINE__, "Drink 500 ml of water a day", "howMuch", "ml", "day", 500},
+      {__LINE__, "Swim 400 m a day", "howMuch", "meters", "day", 400},
+      {__LINE__, "Run 5 mi a week", "howMuch", "miles", "week", 5},
+      {__LINE__, "Lower my resting heart rate to 60 within 3 months", ""},
   };
   for (const GuessRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);

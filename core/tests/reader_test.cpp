@@ -262,8 +262,9 @@ TEST_F(Reader, DeadlinesAndOneTimeGoals) {
   }
 }
 
-// Amounts that were multiplied. The target is compared exactly: the float error of
-// multiplying a decimal fraction is within the few last bits that EXPECT_DOUBLE_EQ forgives.
+// Units as people abbreviate them and amounts that were multiplied. The target is compared
+// exactly: the float error of multiplying a decimal fraction is within the few last bits
+// that EXPECT_DOUBLE_EQ forgives.
 TEST_F(Reader, UnitsAmountsAndTheirNames) {
   struct Row {
     int line;
@@ -279,6 +280,17 @@ TEST_F(Reader, UnitsAmountsAndTheirNames) {
        m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 230, 0.0)},
       {__LINE__, "Read 1.1 hours a day", "Read 1.1 hours a day", "b-read-every-day",
        m("moveNumber", "get", "Books finished", "books", "week", 3, 0.0)},
+      {__LINE__, "Lose 5 kg by June", "Lose 5 kg", std::nullopt,
+       m("moveNumber", "get", "Kg lost so far", "kg", "week", 5, 0.0)},
+      {__LINE__, "Swim 400 m a day", "Swim 400 m a day", std::nullopt,
+       m("howMuch", "do", "Meters I swam", "meters", "day", 400)},
+      {__LINE__, "Run 5 mi a week", "Run 5 mi a week", std::nullopt,
+       m("howMuch", "do", "Miles I ran", "miles", "week", 5)},
+      {__LINE__, "Keep my bpm under 70", "Keep my bpm", std::nullopt,
+       m("stayUnder", "do", "Bpm this week", "bpm", "week", 70)},
+      // "within" names no unit, so the number by a date is no count to reach.
+      {__LINE__, "Lower my resting heart rate to 60 within 3 months", "Lower my resting heart rate",
+       "h-move-4-days", m("howItFeels", "get", "How much energy I have", "rating", "week", 80)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);
@@ -384,6 +396,10 @@ TEST(MeasureLabel, FromKindUnitPeriodAndTheNamesVerb) {
        "Drinks this week"},
       {__LINE__, m("moveNumber", "get", "", "pounds", "week", 10, 0.0), "Lose 10 pounds", "",
        "Pounds lost so far"},
+      {__LINE__, m("moveNumber", "get", "", "kg", "week", 5, 0.0), "Lose 5 kg", "",
+       "Kg lost so far"},
+      {__LINE__, m("stayUnder", "do", "", "bpm", "week", 70), "Keep my bpm", "bpm",
+       "Bpm this week"},
       {__LINE__, m("moveNumber", "get", "", "books", "week", 20, 0.0), "Finish 20 books", "",
        "Books finished so far"},
       {__LINE__, m("moveNumber", "get", "", "books", "week", 20, 0.0), "Collect 20 books", "",

@@ -132,7 +132,9 @@ std::string measureLabel(const DraftMeasure& m, const std::string& name, const s
     const std::string c = m.period == "day" ? "per day" : "this week";
     if (!thing.empty()) {
       const std::vector<std::string> thingWords = wordsOf(thing);
-      if (pluralForm(thingWords.back()) == m.unit || m.unit == "times") {
+      // The thing already names the unit: "drink" counted in drinks, "bpm" in bpm.
+      if (pluralForm(thingWords.back()) == m.unit || unitWord(thingWords.back()) == m.unit ||
+          m.unit == "times") {
         return capitalised(thing) + " " + c;
       }
       if (m.unit == "dollars") return "Dollars spent on " + thing + " " + c;
