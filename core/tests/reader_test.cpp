@@ -262,9 +262,9 @@ TEST_F(Reader, DeadlinesAndOneTimeGoals) {
   }
 }
 
-// Units as people abbreviate them and amounts that were multiplied. The target is compared
-// exactly: the float error of multiplying a decimal fraction is within the few last bits
-// that EXPECT_DOUBLE_EQ forgives.
+// Units as people abbreviate them, amounts that were multiplied, and a money sentence's
+// name. The target is compared exactly: the float error of multiplying a decimal fraction
+// is within the few last bits that EXPECT_DOUBLE_EQ forgives.
 TEST_F(Reader, UnitsAmountsAndTheirNames) {
   struct Row {
     int line;
@@ -274,6 +274,8 @@ TEST_F(Reader, UnitsAmountsAndTheirNames) {
     DraftMeasure last;  // the draft's last measure
   };
   const Row rows[] = {
+      {__LINE__, "Save $1,234.56 by June", "Save $1,234.56", std::nullopt,
+       m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 1234.56, 0.0)},
       {__LINE__, "Save $8.05k", "Save $8.05k", std::nullopt,
        m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 8050, 0.0)},
       {__LINE__, "Save 2.3 hundred dollars", "Save 2.3 hundred dollars", std::nullopt,

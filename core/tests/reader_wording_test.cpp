@@ -102,6 +102,14 @@ TEST(GoalName, CutAtANaturalBreak) {
        "Take a long walk", nullptr},
       {__LINE__, "Supercalifragilisticexpialidocious words", "Supercalifragilisticexpi words",
        nullptr},
+      // An amount that carries its unit stays at a name's end; a bare number goes.
+      {__LINE__, "Save $1,234.56 by June", "Save $1,234.56", "I want to save $1,234.56 by June."},
+      {__LINE__, "Save $500", "Save $500", "I want to save $500."},
+      {__LINE__, "Save 20%", "Save 20%", nullptr},
+      {__LINE__, "Build an emergency fund of $1000", "Build an emergency fund of $1000", nullptr},
+      {__LINE__, "Run 5", "Work on run", nullptr},
+      {__LINE__, "Save $1,000,000,000,000,000,000,000,000 by 2030", "Work on save",
+       nullptr},  // too long to show whole: cut, it would be another number
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.raw);
@@ -186,6 +194,11 @@ TEST(ShortenWords, StopsAtABreakWordAndDropsTheTail) {
   // A clause word at position two or later ends the list.
   EXPECT_EQ(shortenWords({"Find", "work", "that", "pays", "well", "for", "me"}, 5),
             (std::vector<std::string>{"Find", "work"}));
+  // A bare number at the end goes; an amount with its unit stays.
+  EXPECT_EQ(shortenWords({"Put", "aside", "50", "for", "a", "rainy", "day"}, 5),
+            (std::vector<std::string>{"Put", "aside"}));
+  EXPECT_EQ(shortenWords({"Put", "aside", "$50", "for", "a", "rainy", "day"}, 5),
+            (std::vector<std::string>{"Put", "aside", "$50"}));
 }
 
 }  // namespace

@@ -130,6 +130,18 @@ bool isNumberLike(const std::string& bare) {
   return std::regex_match(bare, re);
 }
 
+// The longest word a name keeps whole.
+constexpr std::size_t kLongestNameWord = 24;
+
+// A number that ends a name is dropped ("Run 5" is named "Work on run"), unless it carries
+// its own unit: "$1,234.56" and "20%" say what they count as much as "1,500 dollars" does.
+// One too long to show whole goes too: cut short, it would name another number.
+bool isBareNumber(const std::string& bare) {
+  if (!isNumberLike(bare)) return false;
+  const bool carriesUnit = bare.front() == '$' || bare.back() == '%';
+  return !carriesUnit || bare.size() > kLongestNameWord;
+}
+
 bool isBreakWord(std::string_view word) {
   static const std::regex ing = compile("^[a-z]{2,}ing$");
   const std::string bare = bareForm(word);
@@ -145,7 +157,7 @@ std::vector<std::string> tidy(const std::vector<std::string>& words) {
   }
   while (!out.empty()) {
     const std::string last = letters::lowerText(out.back());
-    if (!isIn(nameStopWords(), last) && !isNumberLike(last)) break;
+    if (!isIn(nameStopWords(), last) && !isBareNumber(last)) break;
     out.pop_back();
   }
   return out;
@@ -245,7 +257,7 @@ std::vector<std::string> shortenWords(const std::vector<std::string>& words, std
     }
     while (list.size() > 2) {
       const std::string bare = bareForm(list.back());
-      if (!isIn(connectingWords(), bare) && !isNumberLike(bare)) break;
+      if (!isIn(connectingWords(), bare) && !isBareNumber(bare)) break;
       list.pop_back();
     }
     list = tidy(list);
@@ -265,7 +277,7 @@ std::string goalName(const std::string& cleaned) {
     std::vector<std::string> longer = shortenWords(tidy(wordsOf(beforeCut(t, longCut()))), 6);
     words = longer.size() >= 2 ? longer : shortenWords(words, 6);
   }
-  for (std::string& word : words) word = text::cut(word, 24);
+  for (std::string& word : words) word = text::cut(word, kLongestNameWord);
   while (words.size() > 2 && text::length(joined(words)) > 60) {
     words = shortenWords(words, words.size() - 1);
   }
