@@ -350,6 +350,32 @@ TEST(TopicTags, StrongestFirstTiesInRuleOrder) {
   }
 }
 
+// A text of any length is read to its end: a topic in its last words counts, and a pasted
+// run of digits, however long, neither hides what follows nor overflows the stack.
+TEST(TopicTags, ALongTextIsReadToItsEnd) {
+  std::string notes;
+  for (int i = 0; i < 400; ++i) notes += "note ";
+  std::string grouped = "1";
+  for (int i = 0; i < 50000; ++i) grouped += ",000";
+  struct Row {
+    int line;
+    std::string text;
+    std::vector<std::string> tags;
+  };
+  const Row rows[] = {
+      {__LINE__, notes + "call mom", {"family", "reachout"}},
+      {__LINE__, std::string(200000, '7') + " walk the dog", {"movement"}},
+      {__LINE__, std::string(200000, '5') + "k run", {"movement"}},
+      {__LINE__, grouped + " steps, then save", {"saving", "movement"}},
+      // Still a number before a time word: time, not money spent.
+      {__LINE__, "spend " + std::string(200000, '7') + " hours", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line);
+    EXPECT_EQ(topicTags(row.text), row.tags);
+  }
+}
+
 TEST(MeasureLabel, FromKindUnitPeriodAndTheNamesVerb) {
   struct Row {
     int line;

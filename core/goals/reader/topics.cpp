@@ -8,8 +8,6 @@
 #include "goals/reader/internal.h"
 #include "goals/reader/patterns.h"
 #include "goals/reader/reader.h"
-#include "goals/reader/wording.h"
-#include "support/text.h"
 
 // What a text speaks of, by fixed word rules; each rule belongs to one scorecard and area,
 // and its weight says how much a match counts towards that scorecard.
@@ -158,6 +156,27 @@ bool isWordChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// The text with every run of digits, commas and points cut to its first kLongestNumber
+// characters. A text of any length is read whole, word by word: each pattern's match spans
+// a few words at most, so the recursive matchers stay shallow. The one exception is a
+// repetition over digits (the "\d+" of the number rewrites, of "\d+k" and before a time
+// word), which recurses once per digit and overflows the stack on a pasted run of
+// thousands of digits, WebAssembly's smaller stack first. No topic depends on a number's
+// digits beyond its first few. Commas and points belong to the run because the rewrite of
+// thousands separators joins "1,000,000" into one run of digits.
+std::string withShortNumbers(std::string_view text) {
+  constexpr std::size_t kLongestNumber = 32;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t run = 0;
+  for (char c : text) {
+    const bool inNumber = (c >= '0' && c <= '9') || c == ',' || c == '.';
+    run = inNumber ? run + 1 : 0;
+    if (run <= kLongestNumber) out += c;
+  }
+  return out;
+}
+
 }  // namespace
 
 // Every rule with at least one match, in rule order.
@@ -207,11 +226,8 @@ const TopicRule& ruleOf(const TopicHit& hit) {
 
 std::vector<std::string> topicTags(std::string_view text,
                                    const std::optional<std::string>& scorecardId) {
-  // Topics show in the first words of a name and want; a bound keeps the recursive
-  // matchers' depth small on text of any length.
-  constexpr std::size_t kLongestText = 4 * kLongestSentence;
   std::vector<std::string> tags;
-  for (const TopicHit& hit : strongestFirst(topicHits(normalise(text::cut(text, kLongestText))))) {
+  for (const TopicHit& hit : strongestFirst(topicHits(normalise(withShortNumbers(text))))) {
     if (scorecardId && *scorecardId != ruleOf(hit).scorecardId) continue;
     tags.push_back(tagOf(hit));
   }
