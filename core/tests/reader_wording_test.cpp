@@ -108,6 +108,8 @@ TEST(GoalName, CutAtANaturalBreak) {
       {__LINE__, "Save 20%", "Save 20%", nullptr},
       {__LINE__, "Build an emergency fund of $1000", "Build an emergency fund of $1000", nullptr},
       {__LINE__, "Run 5", "Work on run", nullptr},
+      {__LINE__, "$500", "My new goal", nullptr},
+      {__LINE__, "86%, great", "My new goal", nullptr},
       {__LINE__, "Save $1,000,000,000,000,000,000,000,000 by 2030", "Work on save",
        nullptr},  // too long to show whole: cut, it would be another number
   };

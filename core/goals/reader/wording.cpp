@@ -157,7 +157,10 @@ std::vector<std::string> tidy(const std::vector<std::string>& words) {
   }
   while (!out.empty()) {
     const std::string last = letters::lowerText(out.back());
-    if (!isIn(nameStopWords(), last) && !isBareNumber(last)) break;
+    // An amount with its unit stays after the words it belongs to ("Save $500"); on its own
+    // it names nothing to do.
+    const bool lone = out.size() == 1 && isNumberLike(last);
+    if (!isIn(nameStopWords(), last) && !isBareNumber(last) && !lone) break;
     out.pop_back();
   }
   return out;
