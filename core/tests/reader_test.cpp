@@ -342,6 +342,12 @@ TEST(TopicTags, StrongestFirstTiesInRuleOrder) {
       {__LINE__, "Book a trip", std::nullopt, {}},
       {__LINE__, "Read a book", std::nullopt, {"reading"}},
       {__LINE__, "Run a 10k", std::nullopt, {"movement"}},
+      // Alternatives whose first letters are optional or grouped.
+      {__LINE__, "Do 20 pushups", std::nullopt, {"strength"}},
+      {__LINE__, "Work out before work", std::nullopt, {"movement", "career"}},
+      {__LINE__, "Pay down the loan", std::nullopt, {"debt"}},
+      {__LINE__, "Hydrate more", std::nullopt, {"water"}},
+      {__LINE__, "Set boundaries and say no", std::nullopt, {"boundaries"}},
       {__LINE__, "", std::nullopt, {}},
   };
   for (const Row& row : rows) {
