@@ -23,11 +23,12 @@ using Words = std::set<std::string, std::less<>>;
 
 // Small text helpers.
 
-// The pieces between single spaces, empty ones included, in order.
-inline std::vector<std::string> wordsOf(const std::string& text) {
+// The pieces between single spaces, empty ones included, in order; at most `most` of them.
+inline std::vector<std::string> wordsOf(const std::string& text,
+                                        std::size_t most = std::string::npos) {
   std::vector<std::string> out;
   std::size_t from = 0;
-  while (true) {
+  while (out.size() < most) {
     std::size_t at = text.find(' ', from);
     out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
     if (at == std::string::npos) break;

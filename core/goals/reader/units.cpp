@@ -117,8 +117,9 @@ std::string lettersAndHyphens(std::string_view word) {
 std::string unitAfter(const std::string& after) {
   static const Words endingPeriodWords = {"a",     "an",     "per",     "each",   "every",
                                           "daily", "weekly", "nightly", "monthly"};
-  std::vector<std::string> words = wordsOf(text::trim(after));
-  if (words.size() > 4) words.resize(4);
+  // Only the first words are read: splitting the whole rest after each of many numbers
+  // made a sentence of numbers slow.
+  const std::vector<std::string> words = wordsOf(text::trim(after), 4);
   std::vector<std::string> kept;
   bool endedAtPeriodWord = false;
   for (const std::string& word : words) {
