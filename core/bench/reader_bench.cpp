@@ -82,4 +82,14 @@ void BM_ReaderParts(benchmark::State& state) {
 }
 BENCHMARK(BM_ReaderParts)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// Topic tags of a long text, read to its end: the whole corpus as one text of about
+// 10,000 characters, as a goal's want pasted from elsewhere might be.
+void BM_TopicTagsOfALongText(benchmark::State& state) {
+  std::string text;
+  for (const auto& s : corpus()) text += s + ". ";
+  for (auto _ : state) benchmark::DoNotOptimize(tovrika::goals::reader::topicTags(text));
+  state.counters["characters"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_TopicTagsOfALongText)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -47,6 +47,17 @@ TEST(Normalise, EachRewriteOnItsOwn) {
       {__LINE__, "Stretch every weekday", " stretch 5 days a week "},
       {__LINE__, "Cook on weeknights", " cook 5 days a week "},
       {__LINE__, "Walk most days", " walk 5 days a week "},
+      // Multiplying moves the point in the digits, so no floating-point error is written.
+      {__LINE__, "Save $8.05k", " save 8050 dollars "},
+      {__LINE__, "Save 2.3 hundred dollars", " save 230 dollars "},
+      {__LINE__, "Walk 1.1k steps", " walk 1100 steps "},
+      {__LINE__, "Save 1.23456 thousand", " save 1234.56 "},
+      {__LINE__, "Save $0.5k", " save 500 dollars "},
+      {__LINE__, "Save 007 hundred", " save 700 "},
+      {__LINE__, "Save 0.0001 thousand", " save 0.1 "},
+      {__LINE__, "Save 2.50 hundred", " save 250 "},
+      {__LINE__, "Save $123456789012345678901234k", " save 123456789012345678901234000 dollars "},
+      {__LINE__, "ÖFTER 10 Minuten", " öfter 10 minuten "},
       {__LINE__,
        "Walk\xC2\xA0 \xE2\x80\x83"
        "every\xE3\x80\x80"
@@ -87,6 +98,9 @@ TEST(Readings, BlankClockTimesYearsOrdinalsAndMonthDays) {
       {__LINE__, "Try 2 new recipes a week", {{2, "recipes"}}},
       {__LINE__, "Save 20 percent", {{20, "percent"}}},
       {__LINE__, "Version 2.0.1 and v2", {}},
+      {__LINE__, "Lose 5 kg of fat", {{5, "kg"}}},
+      {__LINE__, "Swim 400 m freestyle a day", {{400, "meters"}}},  // a unit before other words
+      {__LINE__, "Reach 60 within 3 months", {{60, ""}, {3, "months"}}},
       {__LINE__, "Do 5, then 6.", {{5, ""}, {6, ""}}},
   };
   for (const Row& row : rows) {
@@ -159,6 +173,22 @@ TEST(UnitWord, AliasesPluralsAndNonWords) {
       {"the", ""},
       {"12", ""},
       {"push-up!", "push-ups"},
+      // Abbreviations: a word of their own, or kept as written, never a plural such as "kgs".
+      {"kg", "kg"},
+      {"kgs", "kg"},
+      {"mg", "mg"},
+      {"ml", "ml"},
+      {"bpm", "bpm"},
+      {"m", "meters"},
+      {"g", "grams"},
+      {"l", "liters"},
+      {"mi", "miles"},
+      {"secs", "seconds"},
+      {"ft", "feet"},
+      // Words after a number that name no unit.
+      {"within", ""},
+      {"without", ""},
+      {"through", ""},
   };
   for (const auto& [word, unit] : rows) {
     SCOPED_TRACE(word);
@@ -238,6 +268,12 @@ TEST(MeasureGuess, TheOneMeasureASentenceImplies) {
       {__LINE__, "Be 47% happy", "howItFeels", "rating", "week", 40},
       {__LINE__, "Be 5% happy", "howItFeels", "rating", "week", 20},
       {__LINE__, "Walk", ""},
+      {__LINE__, "Save $8.05k", "moveNumber", "dollars", "week", 8050, 0.0},
+      {__LINE__, "Lose 5 kg", "moveNumber", "kg", "week", 5, 0.0},
+      {__LINE__, "Drink 500 ml of water a day", "howMuch", "ml", "day", 500},
+      {__LINE__, "Swim 400 m a day", "howMuch", "meters", "day", 400},
+      {__LINE__, "Run 5 mi a week", "howMuch", "miles", "week", 5},
+      {__LINE__, "Lower my resting heart rate to 60 within 3 months", ""},
   };
   for (const GuessRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);
@@ -250,7 +286,7 @@ TEST(MeasureGuess, TheOneMeasureASentenceImplies) {
     EXPECT_EQ(guess->measure.kind, row.kind);
     EXPECT_EQ(guess->measure.unit, row.unit);
     EXPECT_EQ(guess->measure.period, row.period);
-    EXPECT_DOUBLE_EQ(guess->measure.target, row.target);
+    EXPECT_EQ(guess->measure.target, row.target);  // exactly: no floating-point error
     EXPECT_EQ(guess->measure.start, row.start);
     EXPECT_EQ(guess->soft, row.soft);
     EXPECT_EQ(guess->thing, row.thing);
@@ -302,6 +338,15 @@ TEST(NumberText, PlainDigitsWithoutGrouping) {
   EXPECT_EQ(numberText(2500), "2500");
   EXPECT_EQ(numberText(2.5), "2.5");
   EXPECT_EQ(numberText(0.1 + 0.2), "0.30000000000000004");
+}
+
+TEST(Multiplied, WithoutTheErrorOfMultiplyingADecimalFraction) {
+  const std::pair<double, double> rows[] = {
+      {1.1, 66}, {0.1, 6}, {2.5, 150}, {0.35, 21}, {1e300, 6e301}};
+  for (const auto& [x, product] : rows) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(multiplied(x, 60), product);
+  }
 }
 
 }  // namespace

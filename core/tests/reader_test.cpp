@@ -262,6 +262,59 @@ TEST_F(Reader, DeadlinesAndOneTimeGoals) {
   }
 }
 
+// Units as people abbreviate them, amounts that were multiplied, and a money sentence's
+// name. The target is compared exactly: the float error of multiplying a decimal fraction
+// is within the few last bits that EXPECT_DOUBLE_EQ forgives.
+TEST_F(Reader, UnitsAmountsAndTheirNames) {
+  struct Row {
+    int line;
+    const char* sentence;
+    const char* name;
+    std::optional<std::string> libraryId;
+    DraftMeasure last;  // the draft's last measure
+  };
+  const Row rows[] = {
+      {__LINE__, "Save $1,234.56 by June", "Save $1,234.56", std::nullopt,
+       m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 1234.56, 0.0)},
+      {__LINE__, "Save $8.05k", "Save $8.05k", std::nullopt,
+       m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 8050, 0.0)},
+      {__LINE__, "Save 2.3 hundred dollars", "Save 2.3 hundred dollars", std::nullopt,
+       m("moveNumber", "get", "Dollars saved so far", "dollars", "week", 230, 0.0)},
+      {__LINE__, "Read 1.1 hours a day", "Read 1.1 hours a day", "b-read-every-day",
+       m("moveNumber", "get", "Books finished", "books", "week", 3, 0.0)},
+      {__LINE__, "Lose 5 kg by June", "Lose 5 kg", std::nullopt,
+       m("moveNumber", "get", "Kg lost so far", "kg", "week", 5, 0.0)},
+      {__LINE__, "Swim 400 m a day", "Swim 400 m a day", std::nullopt,
+       m("howMuch", "do", "Meters I swam", "meters", "day", 400)},
+      {__LINE__, "Run 5 mi a week", "Run 5 mi a week", std::nullopt,
+       m("howMuch", "do", "Miles I ran", "miles", "week", 5)},
+      {__LINE__, "Keep my bpm under 70", "Keep my bpm", std::nullopt,
+       m("stayUnder", "do", "Bpm this week", "bpm", "week", 70)},
+      // "within" names no unit, so the number by a date is no count to reach.
+      {__LINE__, "Lower my resting heart rate to 60 within 3 months", "Lower my resting heart rate",
+       "h-move-4-days", m("howItFeels", "get", "How much energy I have", "rating", "week", 80)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.sentence);
+    const plan::GoalDraft draft = readSentence(row.sentence);
+    EXPECT_EQ(draft.name, row.name);
+    EXPECT_EQ(draft.libraryId, row.libraryId);
+    ASSERT_FALSE(draft.measures.empty());
+    const DraftMeasure& got = draft.measures.back();
+    EXPECT_EQ(got.kind, row.last.kind);
+    EXPECT_EQ(got.label, row.last.label);
+    EXPECT_EQ(got.unit, row.last.unit);
+    EXPECT_EQ(got.period, row.last.period);
+    EXPECT_EQ(got.target, row.last.target);
+    EXPECT_EQ(got.start, row.last.start);
+  }
+  // Hours read as the library's minutes: 1.1 × 60 without its float error.
+  const plan::GoalDraft reading = readSentence("Read 1.1 hours a day");
+  ASSERT_FALSE(reading.measures.empty());
+  EXPECT_EQ(reading.measures.front().unit, "minutes");
+  EXPECT_EQ(reading.measures.front().target, 66);
+}
+
 TEST_F(Reader, AHintThatIsNoScorecardIsIgnored) {
   EXPECT_EQ(readSentence("Call Mom twice a week", "nonsense").scorecardId, "people");
   EXPECT_EQ(readSentence("Call Mom twice a week", "better").scorecardId, "better");
@@ -289,11 +342,43 @@ TEST(TopicTags, StrongestFirstTiesInRuleOrder) {
       {__LINE__, "Book a trip", std::nullopt, {}},
       {__LINE__, "Read a book", std::nullopt, {"reading"}},
       {__LINE__, "Run a 10k", std::nullopt, {"movement"}},
+      // Alternatives whose first letters are optional or grouped.
+      {__LINE__, "Do 20 pushups", std::nullopt, {"strength"}},
+      {__LINE__, "Work out before work", std::nullopt, {"movement", "career"}},
+      {__LINE__, "Pay down the loan", std::nullopt, {"debt"}},
+      {__LINE__, "Hydrate more", std::nullopt, {"water"}},
+      {__LINE__, "Set boundaries and say no", std::nullopt, {"boundaries"}},
       {__LINE__, "", std::nullopt, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.text);
     EXPECT_EQ(topicTags(row.text, row.scorecardId), row.tags);
+  }
+}
+
+// A text of any length is read to its end: a topic in its last words counts, and a pasted
+// run of digits, however long, neither hides what follows nor overflows the stack.
+TEST(TopicTags, ALongTextIsReadToItsEnd) {
+  std::string notes;
+  for (int i = 0; i < 400; ++i) notes += "note ";
+  std::string grouped = "1";
+  for (int i = 0; i < 50000; ++i) grouped += ",000";
+  struct Row {
+    int line;
+    std::string text;
+    std::vector<std::string> tags;
+  };
+  const Row rows[] = {
+      {__LINE__, notes + "call mom", {"family", "reachout"}},
+      {__LINE__, std::string(200000, '7') + " walk the dog", {"movement"}},
+      {__LINE__, std::string(200000, '5') + "k run", {"movement"}},
+      {__LINE__, grouped + " steps, then save", {"saving", "movement"}},
+      // Still a number before a time word: time, not money spent.
+      {__LINE__, "spend " + std::string(200000, '7') + " hours", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line);
+    EXPECT_EQ(topicTags(row.text), row.tags);
   }
 }
 
@@ -345,6 +430,10 @@ TEST(MeasureLabel, FromKindUnitPeriodAndTheNamesVerb) {
        "Drinks this week"},
       {__LINE__, m("moveNumber", "get", "", "pounds", "week", 10, 0.0), "Lose 10 pounds", "",
        "Pounds lost so far"},
+      {__LINE__, m("moveNumber", "get", "", "kg", "week", 5, 0.0), "Lose 5 kg", "",
+       "Kg lost so far"},
+      {__LINE__, m("stayUnder", "do", "", "bpm", "week", 70), "Keep my bpm", "bpm",
+       "Bpm this week"},
       {__LINE__, m("moveNumber", "get", "", "books", "week", 20, 0.0), "Finish 20 books", "",
        "Books finished so far"},
       {__LINE__, m("moveNumber", "get", "", "books", "week", 20, 0.0), "Collect 20 books", "",

@@ -33,6 +33,17 @@ TEST(CleanSentence, DropsLeadInsQuotesAndShouting) {
       {__LINE__, "?!...", ""},
       {__LINE__, "Help me to sleep", "sleep"},
       {__LINE__, "I'm going to journal", "journal"},
+      // Curly and low double quotes go like straight ones.
+      {__LINE__, "“Walk more!”", "Walk more"},
+      {__LINE__, "„Jeden Tag laufen“", "Jeden Tag laufen"},
+      {__LINE__, "  “I want to read.”  ", "read"},
+      {__LINE__, "“”", ""},
+      // Shouting in any script with letter case.
+      {__LINE__, "ÉTÉ SANS SUCRE", "été sans sucre"},
+      {__LINE__, "ЧИТАТЬ КАЖДЫЙ ДЕНЬ", "читать каждый день"},
+      {__LINE__, "ΣΤΟΧΟΣ ΜΟΥ", "στοχος μου"},
+      {__LINE__, "ÉTÉ", "ÉTÉ"},  // three characters in five bytes stay as typed
+      {__LINE__, "日本語を勉強する", "日本語を勉強する"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line);
@@ -91,6 +102,16 @@ TEST(GoalName, CutAtANaturalBreak) {
        "Take a long walk", nullptr},
       {__LINE__, "Supercalifragilisticexpialidocious words", "Supercalifragilisticexpi words",
        nullptr},
+      // An amount that carries its unit stays at a name's end; a bare number goes.
+      {__LINE__, "Save $1,234.56 by June", "Save $1,234.56", "I want to save $1,234.56 by June."},
+      {__LINE__, "Save $500", "Save $500", "I want to save $500."},
+      {__LINE__, "Save 20%", "Save 20%", nullptr},
+      {__LINE__, "Build an emergency fund of $1000", "Build an emergency fund of $1000", nullptr},
+      {__LINE__, "Run 5", "Work on run", nullptr},
+      {__LINE__, "$500", "My new goal", nullptr},
+      {__LINE__, "86%, great", "My new goal", nullptr},
+      {__LINE__, "Save $1,000,000,000,000,000,000,000,000 by 2030", "Work on save",
+       nullptr},  // too long to show whole: cut, it would be another number
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.raw);
@@ -99,6 +120,61 @@ TEST(GoalName, CutAtANaturalBreak) {
     if (row.want) {
       EXPECT_EQ(goalWant(cleaned), row.want);
     }
+  }
+}
+
+TEST(GoalName, WordsWithoutALetterOrDigitAreLeftOut) {
+  struct Row {
+    int line;
+    const char* raw;
+    const char* name;
+  };
+  const Row rows[] = {
+      {__LINE__, "Walk the dog — twice a day", "Walk the dog twice a day"},
+      {__LINE__, "Walk the dog 🐕", "Walk the dog"},
+      {__LINE__, "Eat ½ a pizza less", "Eat a pizza less"},
+      {__LINE__, "Read more …", "Read more"},
+      {__LINE__, "Call mom “ every week", "Call mom every week"},
+      {__LINE__, "Call “Mom” twice a week", "Call Mom twice a week"},
+      {__LINE__, "Walk the dog \u200B", "Walk the dog"},  // a zero-width space
+      {__LINE__, "🏃 🏃 🏃", "My new goal"},
+      {__LINE__, "Walk \xC3", "Work on walk"},  // a character cut short
+      {__LINE__, "Walk \xFF\xFE", "Work on walk"},
+      // Letters and digits of other scripts are words.
+      {__LINE__, "Apprendre le 日本語", "Apprendre le 日本語"},
+      {__LINE__, "Courir ٣ fois", "Courir ٣ fois"},
+      {__LINE__, "Lire — chaque soir", "Lire chaque soir"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line);
+    EXPECT_EQ(goalName(cleanSentence(row.raw)), row.name);
+  }
+}
+
+TEST(GoalName, LetterCaseInEveryScript) {
+  struct Row {
+    int line;
+    const char* raw;
+    const char* name;
+    const char* want;
+  };
+  const Row rows[] = {
+      {__LINE__, "ÉTÉ SANS SUCRE", "Été sans sucre", "I want to été sans sucre."},
+      {__LINE__, "élever mes enfants", "Élever mes enfants", "I want to élever mes enfants."},
+      {__LINE__, "Öfter laufen", "Öfter laufen", "I want to öfter laufen."},
+      {__LINE__, "Über", "Work on über", "I want to work on über."},
+      {__LINE__, "ЧИТАТЬ КАЖДЫЙ ДЕНЬ", "Читать каждый день", "I want to читать каждый день."},
+      {__LINE__, "ǆungla svaki dan", "ǅungla svaki dan", "I want to ǆungla svaki dan."},
+      {__LINE__, "სირბილი ყოველ დღე", "სირბილი ყოველ დღე", "I want to სირბილი ყოველ დღე."},
+      // An abbreviation keeps its capitals.
+      {__LINE__, "ÖBB fahren", "ÖBB fahren", "I want to ÖBB fahren."},
+      {__LINE__, "ЕГЭ сдать", "ЕГЭ сдать", "I want to ЕГЭ сдать."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "line " << row.line << ": " << row.raw);
+    const std::string cleaned = cleanSentence(row.raw);
+    EXPECT_EQ(goalName(cleaned), row.name);
+    EXPECT_EQ(goalWant(cleaned), row.want);
   }
 }
 
@@ -120,6 +196,11 @@ TEST(ShortenWords, StopsAtABreakWordAndDropsTheTail) {
   // A clause word at position two or later ends the list.
   EXPECT_EQ(shortenWords({"Find", "work", "that", "pays", "well", "for", "me"}, 5),
             (std::vector<std::string>{"Find", "work"}));
+  // A bare number at the end goes; an amount with its unit stays.
+  EXPECT_EQ(shortenWords({"Put", "aside", "50", "for", "a", "rainy", "day"}, 5),
+            (std::vector<std::string>{"Put", "aside"}));
+  EXPECT_EQ(shortenWords({"Put", "aside", "$50", "for", "a", "rainy", "day"}, 5),
+            (std::vector<std::string>{"Put", "aside", "$50"}));
 }
 
 }  // namespace

@@ -103,11 +103,22 @@ std::optional<MeasureGuess> limit(const std::string& text) {
   static const std::regex limiting = compile(R"(\b(?:limit|cut|less|fewer|reduce|stop|quit)\b)");
   static const std::regex thingPattern = compile(
       R"(\b(?:limit|keep|cut)(?:ing)? (?:my |the |down |back )*((?:[a-z-]+ ){1,4}?)(?:to|under|below|at|down to|back to) \d)");
+  // Each pattern needs a digit and one of its limit words; without them the searches, which
+  // try every position of the text, are skipped.
+  static const char* const kLeadingWords[] = {"more than", "at most",   "max",        "under",
+                                              "below",     "less than", "fewer than", "limit",
+                                              "keep",      "cut",       "only",       "just"};
+  static const char* const kTrailingWords[] = {"or fewer", "or less", "or under",
+                                               "at most",  "max",     "tops"};
+  auto anyOf = [&text](const auto& words) {
+    return std::any_of(std::begin(words), std::end(words),
+                       [&text](const char* word) { return contains(text, word); });
+  };
   if (!hasDigit(text)) return std::nullopt;
   std::smatch m;
   bool isTrailing = false;
-  if (!std::regex_search(text, m, leading)) {
-    if (!std::regex_search(text, m, trailing)) return std::nullopt;
+  if (!anyOf(kLeadingWords) || !std::regex_search(text, m, leading)) {
+    if (!anyOf(kTrailingWords) || !std::regex_search(text, m, trailing)) return std::nullopt;
     isTrailing = true;
   }
   const std::string whole = m[0].str();

@@ -51,4 +51,7 @@ bool isNonUnit(std::string_view unit);
 // Numbers written as the page writes them: plain digits, no grouping, no trailing zeros.
 std::string numberText(double x);
 
+// x times factor, without the floating-point error of multiplying a decimal fraction.
+double multiplied(double x, double factor);
+
 }  // namespace tovrika::goals::reader

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "goals/library/library.h"
+#include "goals/reader/letters.h"
 #include "plan/records.h"
 
 // What the reader's files share among themselves and with nobody else; callers outside
@@ -22,11 +23,12 @@ using Words = std::set<std::string, std::less<>>;
 
 // Small text helpers.
 
-// The pieces between single spaces, empty ones included, in order.
-inline std::vector<std::string> wordsOf(const std::string& text) {
+// The pieces between single spaces, empty ones included, in order; at most `most` of them.
+inline std::vector<std::string> wordsOf(const std::string& text,
+                                        std::size_t most = std::string::npos) {
   std::vector<std::string> out;
   std::size_t from = 0;
-  while (true) {
+  while (out.size() < most) {
     std::size_t at = text.find(' ', from);
     out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
     if (at == std::string::npos) break;
@@ -51,10 +53,9 @@ inline bool isIn(const Words& words, std::string_view word) {
   return words.find(word) != words.end();
 }
 
-// The first letter in upper case when it is an ASCII letter.
+// The first character as it begins a sentence, in any script.
 inline std::string capitalised(std::string text) {
-  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
-  return text;
+  return letters::firstCapitalised(std::move(text));
 }
 
 // normalise.cpp

@@ -107,7 +107,7 @@ std::string measureLabel(const DraftMeasure& m, const std::string& name, const s
                          const std::string& thing) {
   const std::string unit = capitalised(m.unit);
   const std::vector<std::string> nameWords = wordsOf(name);
-  const std::string verb = text::lower(nameWords.front());
+  const std::string verb = letters::lowerText(nameWords.front());
   const PastTense* past = pastTense(verb);
   const std::string iDid = past && !pastNotUsed(verb) ? past->past : "";
   if (m.kind == "howOften") {
@@ -132,7 +132,9 @@ std::string measureLabel(const DraftMeasure& m, const std::string& name, const s
     const std::string c = m.period == "day" ? "per day" : "this week";
     if (!thing.empty()) {
       const std::vector<std::string> thingWords = wordsOf(thing);
-      if (pluralForm(thingWords.back()) == m.unit || m.unit == "times") {
+      // The thing already names the unit: "drink" counted in drinks, "bpm" in bpm.
+      if (pluralForm(thingWords.back()) == m.unit || unitWord(thingWords.back()) == m.unit ||
+          m.unit == "times") {
         return capitalised(thing) + " " + c;
       }
       if (m.unit == "dollars") return "Dollars spent on " + thing + " " + c;
@@ -146,7 +148,9 @@ std::string measureLabel(const DraftMeasure& m, const std::string& name, const s
     }
     std::vector<std::string> rest(nameWords.begin() + 1, nameWords.end());
     static const StemSet leading = {"my", "the", "a", "an", "our"};
-    while (!rest.empty() && leading.count(text::lower(rest.front()))) rest.erase(rest.begin());
+    while (!rest.empty() && leading.count(letters::lowerText(rest.front()))) {
+      rest.erase(rest.begin());
+    }
     std::string out;
     for (const std::string& word : rest) {
       if (std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {

@@ -6,6 +6,7 @@
 
 #include "goals/reader/amounts.h"
 #include "goals/reader/internal.h"
+#include "goals/reader/letters.h"
 #include "goals/reader/patterns.h"
 #include "support/text.h"
 
@@ -63,6 +64,22 @@ std::size_t unicodeSpaceAt(std::string_view text, std::size_t i) {
   return 0;
 }
 
+// A number's digits ("8.05") with the point moved `places` to the right ("8050"), written
+// as the page writes numbers: no leading or trailing zeros, no point without a fraction.
+// Moving the point in the text is exact; multiplying the value by 1000 would give
+// 8050.000000000001.
+std::string decimalShifted(const std::string& digits, std::size_t places) {
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : digits.substr(point + 1);
+  if (fraction.size() < places) fraction.append(places - fraction.size(), '0');
+  whole += fraction.substr(0, places);
+  fraction.erase(0, places);
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
 }  // namespace
 
 bool isAsciiSpace(char c) {
@@ -96,10 +113,10 @@ std::string oneLineOfSpaces(std::string_view text) {
 }
 
 std::string normalise(std::string_view cleaned) {
-  std::string text = " " + text::lower(oneLineOfSpaces(cleaned)) + " ";
+  std::string text = " " + letters::lowerText(oneLineOfSpaces(cleaned)) + " ";
   const std::string numberWords = numberWordPattern();
-  auto times = [](const std::smatch& m, double factor) {
-    return numberText(toNumber(m[1].str()) * factor);
+  auto times = [](const std::smatch& m, std::size_t zeros) {
+    return decimalShifted(m[1].str(), zeros);
   };
   auto keep = [](const char* with) {
     return [with](const std::smatch& m) {
@@ -153,12 +170,11 @@ std::string normalise(std::string_view cleaned) {
   };
   if (has(",")) text = replaceEach(text, thousands, keep("$1"));
   if (has("$")) {
-    text = replaceEach(text, dollarsK,
-                       [&](const std::smatch& m) { return times(m, 1000) + " dollars"; });
+    text =
+        replaceEach(text, dollarsK, [&](const std::smatch& m) { return times(m, 3) + " dollars"; });
     text = replaceEach(text, dollars, keep("$1 dollars"));
   }
-  if (has("k"))
-    text = replaceEach(text, countK, [&](const std::smatch& m) { return times(m, 1000); });
+  if (has("k")) text = replaceEach(text, countK, [&](const std::smatch& m) { return times(m, 3); });
   if (has("bucks")) text = replaceEach(text, bucks, keep("dollars"));
   if (has("%")) text = replaceEach(text, percent, keep("$1 percent"));
   if (has("hour")) {
@@ -182,8 +198,8 @@ std::string normalise(std::string_view cleaned) {
   }
   if (has("hundred") || has("thousand")) {
     text = replaceEach(text, aHundred, keep("1 $1"));
-    text = replaceEach(text, thousand, [&](const std::smatch& m) { return times(m, 1000); });
-    text = replaceEach(text, hundred, [&](const std::smatch& m) { return times(m, 100); });
+    text = replaceEach(text, thousand, [&](const std::smatch& m) { return times(m, 3); });
+    text = replaceEach(text, hundred, [&](const std::smatch& m) { return times(m, 2); });
   }
   if (has("x") && hasDigit()) text = replaceEach(text, timesX, keep("$1 times"));
   if (has("/")) text = replaceEach(text, slash, keep(" per $1"));

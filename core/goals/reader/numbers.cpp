@@ -23,6 +23,17 @@ std::string numberText(double x) {
   return buffer;
 }
 
+double multiplied(double x, double factor) {
+  // A double holds 15 significant decimal digits exactly; rounding the product to them
+  // removes the error that multiplying a decimal fraction leaves (1.1 × 60 is
+  // 66.00000000000001), and no number a person writes has more digits than that.
+  const double product = x * factor;
+  if (!std::isfinite(product)) return product;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.15g", product);
+  return std::strtod(buffer, nullptr);
+}
+
 double targetRounding(double x) {
   if (x <= 0) return 0;
   if (x < 1) return std::max(0.25, std::floor(x * 4 + 0.5) / 4);

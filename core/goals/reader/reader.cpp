@@ -193,7 +193,7 @@ plan::GoalDraft readSentence(std::string_view sentence,
     if (g && g->kind == "howMuch" && v.kind == "howMuch" && v.unit == "hours" &&
         g->unit == "minutes") {
       v.unit = "minutes";
-      v.target *= 60;
+      v.target = multiplied(v.target, 60);
     }
     if (v.kind == "moveNumber") {
       const DraftMeasure* z = nullptr;

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <initializer_list>
 #include <regex>
+#include <utility>
 
 #include "goals/reader/amounts.h"
 #include "goals/reader/internal.h"
@@ -19,8 +21,23 @@ std::vector<Reading> readings(const std::string& text) {
   static const std::regex number = compile(R"((^|[^a-z\d.])(\d+(?:\.\d+)?)(?![\d.]*[a-z\d]))");
   // Every pattern here needs a digit; most sentences without one end here.
   if (!hasDigit(text)) return {};
+  // What each blanking pattern cannot match without; a search tries every position of the
+  // text, so one skipped is a whole pass saved (a sentence of numbers holds none of these).
+  auto hasAny = [&text](std::initializer_list<const char*> parts) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&text](const char* part) { return contains(text, part); });
+  };
+  const std::pair<const std::regex*, bool> blanks[] = {
+      {&clock, contains(text, ":")},
+      {&hourOnly, hasAny({"am", "pm"})},
+      {&year, hasAny({"19", "20"})},
+      {&ordinal, hasAny({"st", "nd", "rd", "th"})},
+      {&monthDay, hasAny({"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct",
+                          "nov", "dec"})},
+  };
   std::string copy = text;
-  for (const std::regex* blank : {&clock, &hourOnly, &year, &ordinal, &monthDay}) {
+  for (const auto& [blank, needed] : blanks) {
+    if (!needed) continue;
     std::string source = copy;
     for (std::sregex_iterator it(source.begin(), source.end(), *blank), end; it != end; ++it) {
       std::fill_n(copy.begin() + it->position(0), it->length(0), ' ');

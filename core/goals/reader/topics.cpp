@@ -8,8 +8,6 @@
 #include "goals/reader/internal.h"
 #include "goals/reader/patterns.h"
 #include "goals/reader/reader.h"
-#include "goals/reader/wording.h"
-#include "support/text.h"
 
 // What a text speaks of, by fixed word rules; each rule belongs to one scorecard and area,
 // and its weight says how much a match counts towards that scorecard.
@@ -105,40 +103,68 @@ const std::array<TopicRule, 33>& topicRules() {
   return rules;
 }
 
-// A rule's pattern and the first characters its alternatives can begin with. Every
-// alternative starts at a word boundary with a letter or digit, so a match can only begin
-// where a word begins with one of them; trying only those places gives the same matches as
-// searching everywhere, at a small part of the cost.
+// A rule's pattern and the literal text each of its alternatives begins with. Every
+// alternative starts at a word boundary, so a match can only begin where a word begins with
+// one of these; trying the pattern only there gives the same matches as searching
+// everywhere, at a small part of the cost (a regular expression's attempt costs far more
+// than comparing a few characters).
 struct TopicPattern {
   std::regex re;
-  std::string firstChars;
+  std::vector<std::string> starts;
 };
 
-std::string firstCharsOf(std::string_view alternatives) {
-  std::string out;
-  int depth = 0;
-  bool atStart = true;
-  for (std::size_t i = 0; i < alternatives.size(); ++i) {
-    const char c = alternatives[i];
-    if (atStart) {
+// The characters an alternative must begin with: its text up to the first special
+// character, less a last character that a "?", "*" or "{" makes optional ("push-?up" must
+// begin with "push"). A digit class ("\d+k") begins with any of the ten digits.
+std::vector<std::string> literalStartsOf(std::string_view alternatives) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < alternatives.size()) {
+    std::string start;
+    bool digits = false;
+    for (; i < alternatives.size(); ++i) {
+      const char c = alternatives[i];
       if (c == '\\') {
-        out += "0123456789";
-      } else {
-        out += c;
+        digits = start.empty() && i + 1 < alternatives.size() && alternatives[i + 1] == 'd';
+        break;
       }
-      atStart = false;
+      if (std::string_view("()[]?*+{}.|^$").find(c) != std::string_view::npos) {
+        if ((c == '?' || c == '*' || c == '{') && !start.empty()) start.pop_back();
+        break;
+      }
+      start += c;
     }
-    if (c == '\\') {
-      ++i;
-    } else if (c == '(') {
-      ++depth;
-    } else if (c == ')') {
-      --depth;
-    } else if (c == '|' && depth == 0) {
-      atStart = true;
+    if (digits) {
+      for (char d = '0'; d <= '9'; ++d) out.emplace_back(1, d);
+    } else {
+      out.push_back(start);  // empty when nothing literal opens it: tried at every word
+    }
+    // On to the next alternative at the top level.
+    int depth = 0;
+    for (; i < alternatives.size(); ++i) {
+      const char c = alternatives[i];
+      if (c == '\\') {
+        ++i;
+      } else if (c == '(') {
+        ++depth;
+      } else if (c == ')') {
+        --depth;
+      } else if (c == '|' && depth == 0) {
+        ++i;
+        break;
+      }
     }
   }
   return out;
+}
+
+bool startsWithAny(const std::string& text, std::size_t p, const std::vector<std::string>& starts) {
+  for (const std::string& start : starts) {
+    if (start.empty() || (text[p] == start[0] && text.compare(p, start.size(), start) == 0)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 const std::vector<TopicPattern>& topicPatterns() {
@@ -147,7 +173,7 @@ const std::vector<TopicPattern>& topicPatterns() {
     for (const TopicRule& rule : topicRules()) {
       out.push_back(
           {compile(std::string("\\b(?:") + rule.alternatives + ")(?:s|es|d|ed|ing|er|ers)?\\b"),
-           firstCharsOf(rule.alternatives)});
+           literalStartsOf(rule.alternatives)});
     }
     return out;
   }();
@@ -156,6 +182,27 @@ const std::vector<TopicPattern>& topicPatterns() {
 
 bool isWordChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The text with every run of digits, commas and points cut to its first kLongestNumber
+// characters. A text of any length is read whole, word by word: each pattern's match spans
+// a few words at most, so the recursive matchers stay shallow. The one exception is a
+// repetition over digits (the "\d+" of the number rewrites, of "\d+k" and before a time
+// word), which recurses once per digit and overflows the stack on a pasted run of
+// thousands of digits, WebAssembly's smaller stack first. No topic depends on a number's
+// digits beyond its first few. Commas and points belong to the run because the rewrite of
+// thousands separators joins "1,000,000" into one run of digits.
+std::string withShortNumbers(std::string_view text) {
+  constexpr std::size_t kLongestNumber = 32;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t run = 0;
+  for (char c : text) {
+    const bool inNumber = (c >= '0' && c <= '9') || c == ',' || c == '.';
+    run = inNumber ? run + 1 : 0;
+    if (run <= kLongestNumber) out += c;
+  }
+  return out;
 }
 
 }  // namespace
@@ -173,7 +220,7 @@ std::vector<TopicHit> topicHits(const std::string& text) {
     std::size_t from = 0;
     for (std::size_t p : wordStarts) {
       if (seen.size() >= 3) break;
-      if (p < from || patterns[i].firstChars.find(text[p]) == std::string::npos) continue;
+      if (p < from || !startsWithAny(text, p, patterns[i].starts)) continue;
       std::smatch m;
       auto flags = std::regex_constants::match_continuous;
       if (p > 0) flags |= std::regex_constants::match_prev_avail;
@@ -207,11 +254,8 @@ const TopicRule& ruleOf(const TopicHit& hit) {
 
 std::vector<std::string> topicTags(std::string_view text,
                                    const std::optional<std::string>& scorecardId) {
-  // Topics show in the first words of a name and want; a bound keeps the recursive
-  // matchers' depth small on text of any length.
-  constexpr std::size_t kLongestText = 4 * kLongestSentence;
   std::vector<std::string> tags;
-  for (const TopicHit& hit : strongestFirst(topicHits(normalise(text::cut(text, kLongestText))))) {
+  for (const TopicHit& hit : strongestFirst(topicHits(normalise(withShortNumbers(text))))) {
     if (scorecardId && *scorecardId != ruleOf(hit).scorecardId) continue;
     tags.push_back(tagOf(hit));
   }

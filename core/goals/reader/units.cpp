@@ -1,4 +1,3 @@
-#include <array>
 #include <regex>
 #include <utility>
 
@@ -11,31 +10,35 @@
 namespace tovrika::goals::reader {
 namespace {
 
-const std::array<std::pair<const char*, const char*>, 17> kUnitAliases = {{
-    {"min", "minutes"},
-    {"mins", "minutes"},
-    {"minute", "minutes"},
-    {"hr", "hours"},
-    {"hrs", "hours"},
-    {"hour", "hours"},
-    {"kilometer", "km"},
-    {"kilometers", "km"},
-    {"kilometre", "km"},
-    {"kilometres", "km"},
-    {"kms", "km"},
-    {"oz", "ounces"},
-    {"lb", "pounds"},
-    {"lbs", "pounds"},
-    {"rep", "reps"},
-    {"time", "times"},
-    {"person", "people"},
-}};
+// Abbreviations and spellings with a word of their own. A single letter ("m", "g", "l")
+// reads badly in a label ("M I swam"), so it takes its word; a longer metric abbreviation
+// is kept as written (see abbreviatedUnits).
+const std::pair<const char*, const char*> kUnitAliases[] = {
+    {"min", "minutes"},   {"mins", "minutes"},  {"minute", "minutes"}, {"hr", "hours"},
+    {"hrs", "hours"},     {"hour", "hours"},    {"kilometer", "km"},   {"kilometers", "km"},
+    {"kilometre", "km"},  {"kilometres", "km"}, {"kms", "km"},         {"oz", "ounces"},
+    {"lb", "pounds"},     {"lbs", "pounds"},    {"rep", "reps"},       {"time", "times"},
+    {"person", "people"}, {"mi", "miles"},      {"m", "meters"},       {"metre", "meters"},
+    {"metres", "meters"}, {"g", "grams"},       {"l", "liters"},       {"ltr", "liters"},
+    {"litre", "liters"},  {"litres", "liters"}, {"sec", "seconds"},    {"secs", "seconds"},
+    {"cal", "calories"},  {"cals", "calories"}, {"kcals", "kcal"},     {"kgs", "kg"},
+    {"ft", "feet"},       {"foot", "feet"},
+};
 
 const Words& amountUnits() {
   static const Words words = {"minutes",  "hours",  "steps",   "miles",    "km",      "pages",
                               "glasses",  "cups",   "dollars", "words",    "liters",  "ounces",
                               "servings", "laps",   "reps",    "push-ups", "pushups", "sit-ups",
-                              "situps",   "squats", "bottles"};
+                              "situps",   "squats", "bottles", "ml",       "meters"};
+  return words;
+}
+
+// Units written as abbreviations of two letters or more, kept as written like "km": a
+// plural of them ("kgs") is no word. They count what a person reaches rather than does each day, as
+// pounds do
+// ("Lose 5 kg"), so they are not amount units.
+const Words& abbreviatedUnits() {
+  static const Words words = {"kg", "mg", "mcg", "cm", "mm", "bpm", "kcal", "mph"};
   return words;
 }
 
@@ -65,22 +68,21 @@ const Words& plainAdjectives() {
 
 const Words& unitStopWords() {
   static const Words words = {
-      "a",       "an",      "the",     "per",     "each",  "every",    "or",      "and",
-      "in",      "on",      "at",      "for",     "to",    "by",       "of",      "with",
-      "from",    "day",     "week",    "month",   "daily", "weekly",   "nightly", "monthly",
-      "i",       "my",      "is",      "so",      "max",   "total",    "this",    "that",
-      "before",  "until",   "instead", "than",    "as",    "but",      "then",    "when",
-      "if",      "it",      "most",    "more",    "less",  "some",     "any",     "all",
-      "other",   "others",  "who",     "which",   "while", "during",   "after",   "around",
-      "about",   "between", "into",    "onto",    "over",  "out",      "off",     "up",
-      "down",    "not",     "no",      "yes",     "also",  "too",      "again",   "already",
-      "still",   "just",    "only",    "now",     "here",  "there",    "will",    "would",
-      "can",     "could",   "should",  "am",      "are",   "was",      "be",      "been",
-      "do",      "does",    "did",     "have",    "has",   "had",      "get",     "go",
-      "we",      "you",     "he",      "she",     "they",  "me",       "him",     "her",
-      "them",    "our",     "your",    "their",   "its",   "these",    "those",   "such",
-      "both",    "either",  "neither", "because", "since", "although", "though",  "unless",
-      "whether", "how",     "what",    "why",     "where", "straight", "least"};
+      "a", "an", "the", "per", "each", "every", "or", "and", "in", "on", "at", "for", "to", "by",
+      "of", "with", "from", "day", "week", "month", "daily", "weekly", "nightly", "monthly", "i",
+      "my", "is", "so", "max", "total", "this", "that", "before", "until", "instead", "than", "as",
+      "but", "then", "when", "if", "it", "most", "more", "less", "some", "any", "all", "other",
+      "others", "who", "which", "while", "during", "after", "around", "about", "between", "into",
+      "onto", "over", "out", "off", "up", "down", "not", "no", "yes", "also", "too", "again",
+      "already", "still", "just", "only", "now", "here", "there", "will", "would", "can", "could",
+      "should", "am", "are", "was", "be", "been", "do", "does", "did", "have", "has", "had", "get",
+      "go", "we", "you", "he", "she", "they", "me", "him", "her", "them", "our", "your", "their",
+      "its", "these", "those", "such", "both", "either", "neither", "because", "since", "although",
+      "though", "unless", "whether", "how", "what", "why", "where", "straight", "least",
+      // Prepositions that follow a number as "within" does in "to 60 within 3 months":
+      // read as units they gave labels such as "Withins so far".
+      "within", "without", "through", "throughout", "toward", "towards", "across", "along",
+      "against", "via", "upon", "under", "below", "above", "beyond"};
   return words;
 }
 
@@ -92,7 +94,8 @@ std::string_view unitAlias(std::string_view word) {
 }
 
 bool isListedUnit(std::string_view word) {
-  return isIn(amountUnits(), word) || isIn(countUnits(), word) || isIn(nonUnits(), word);
+  return isIn(amountUnits(), word) || isIn(countUnits(), word) || isIn(nonUnits(), word) ||
+         isIn(abbreviatedUnits(), word);
 }
 
 std::string unitForm(std::string_view word) {
@@ -114,8 +117,9 @@ std::string lettersAndHyphens(std::string_view word) {
 std::string unitAfter(const std::string& after) {
   static const Words endingPeriodWords = {"a",     "an",     "per",     "each",   "every",
                                           "daily", "weekly", "nightly", "monthly"};
-  std::vector<std::string> words = wordsOf(text::trim(after));
-  if (words.size() > 4) words.resize(4);
+  // Only the first words are read: splitting the whole rest after each of many numbers
+  // made a sentence of numbers slow.
+  const std::vector<std::string> words = wordsOf(text::trim(after), 4);
   std::vector<std::string> kept;
   bool endedAtPeriodWord = false;
   for (const std::string& word : words) {

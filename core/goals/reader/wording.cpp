@@ -5,6 +5,7 @@
 #include <set>
 
 #include "goals/reader/internal.h"
+#include "goals/reader/letters.h"
 #include "goals/reader/patterns.h"
 #include "support/text.h"
 
@@ -69,33 +70,76 @@ const Words& comparisonWords() {
   return words;
 }
 
-bool isLetterOrDigit(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-         static_cast<unsigned char>(c) >= 0x80;  // letters of other alphabets
+// The length in bytes of a double quote at i: a straight one, or the curly and low ones
+// (“ ” „) that phones and word processors type instead; 0 when there is none.
+std::size_t doubleQuoteAt(std::string_view text, std::size_t i) {
+  if (text[i] == '"') return 1;
+  // U+201C, U+201D and U+201E are E2 80 9C, E2 80 9D and E2 80 9E.
+  if (i + 2 < text.size() && text[i] == '\xE2' && text[i + 1] == '\x80' &&
+      (text[i + 2] == '\x9C' || text[i + 2] == '\x9D' || text[i + 2] == '\x9E')) {
+    return 3;
+  }
+  return 0;
+}
+
+// The length in bytes of the double quote that ends at `end`, or 0.
+std::size_t doubleQuoteBefore(std::string_view text, std::size_t end) {
+  if (end >= 1 && text[end - 1] == '"') return 1;
+  return end >= 3 && doubleQuoteAt(text, end - 3) == 3 ? 3 : 0;
+}
+
+// Without the characters of `leading` and double quotes at its start and those of
+// `trailing` and double quotes at its end.
+std::string withoutQuotes(std::string_view text, std::string_view leading,
+                          std::string_view trailing) {
+  std::size_t begin = 0;
+  while (begin < text.size()) {
+    if (leading.find(text[begin]) != std::string_view::npos) {
+      ++begin;
+    } else if (std::size_t quote = doubleQuoteAt(text, begin)) {
+      begin += quote;
+    } else {
+      break;
+    }
+  }
+  std::size_t end = text.size();
+  while (end > begin) {
+    if (trailing.find(text[end - 1]) != std::string_view::npos) {
+      --end;
+    } else if (std::size_t quote = doubleQuoteBefore(text, end); quote && end - quote >= begin) {
+      end -= quote;
+    } else {
+      break;
+    }
+  }
+  return std::string(text.substr(begin, end - begin));
 }
 
 // Without its leading "(", quotes and apostrophes and its trailing ")", quotes, apostrophes,
 // commas, semicolons and colons; letter case kept.
 std::string stripped(std::string_view word) {
-  std::size_t begin = 0;
-  while (begin < word.size() &&
-         std::string_view("(\"'").find(word[begin]) != std::string_view::npos) {
-    ++begin;
-  }
-  std::size_t end = word.size();
-  while (end > begin && std::string_view(")\"',;:").find(word[end - 1]) != std::string_view::npos) {
-    --end;
-  }
-  return std::string(word.substr(begin, end - begin));
+  return withoutQuotes(word, "('", ")',;:");
 }
 
 std::string bareForm(std::string_view word) {
-  return text::lower(stripped(word));
+  return letters::lowerText(stripped(word));
 }
 
 bool isNumberLike(const std::string& bare) {
   static const std::regex re = compile(R"(^\$?[\d.,]+%?$)");
   return std::regex_match(bare, re);
+}
+
+// The longest word a name keeps whole.
+constexpr std::size_t kLongestNameWord = 24;
+
+// A number that ends a name is dropped ("Run 5" is named "Work on run"), unless it carries
+// its own unit: "$1,234.56" and "20%" say what they count as much as "1,500 dollars" does.
+// One too long to show whole goes too: cut short, it would name another number.
+bool isBareNumber(const std::string& bare) {
+  if (!isNumberLike(bare)) return false;
+  const bool carriesUnit = bare.front() == '$' || bare.back() == '%';
+  return !carriesUnit || bare.size() > kLongestNameWord;
 }
 
 bool isBreakWord(std::string_view word) {
@@ -109,11 +153,14 @@ std::vector<std::string> tidy(const std::vector<std::string>& words) {
   std::vector<std::string> out;
   for (const std::string& word : words) {
     std::string w = stripped(word);
-    if (std::any_of(w.begin(), w.end(), isLetterOrDigit)) out.push_back(std::move(w));
+    if (letters::hasLetterOrDigit(w)) out.push_back(std::move(w));
   }
   while (!out.empty()) {
-    const std::string last = text::lower(out.back());
-    if (!isIn(nameStopWords(), last) && !isNumberLike(last)) break;
+    const std::string last = letters::lowerText(out.back());
+    // An amount with its unit stays after the words it belongs to ("Save $500"); on its own
+    // it names nothing to do.
+    const bool lone = out.size() == 1 && isNumberLike(last);
+    if (!isIn(nameStopWords(), last) && !isBareNumber(last) && !lone) break;
     out.pop_back();
   }
   return out;
@@ -129,21 +176,14 @@ std::string joined(const std::vector<std::string>& words) {
 }
 
 bool isAbbreviation(const std::string& word) {
-  if (word.size() <= 1) return false;
-  bool capital = false;
-  for (char c : word) {
-    if (c >= 'a' && c <= 'z') return false;
-    if (c >= 'A' && c <= 'Z') capital = true;
-  }
-  return capital;
+  return letters::characterCount(word) > 1 && letters::isAllCapitals(word);
 }
 
 // The first letter in lower case, unless the text opens with "I", "I'..." or an abbreviation.
 std::string lowered(std::string text) {
   const std::string first = text.substr(0, text.find(' '));
   if (first == "I" || first.rfind("I'", 0) == 0 || isAbbreviation(first)) return text;
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
-  return text;
+  return letters::firstLowered(std::move(text));
 }
 
 std::string beforeCut(const std::string& text, const std::regex& cut) {
@@ -187,15 +227,7 @@ std::string cleanSentence(std::string_view raw) {
   // page) would only feed the lead-in pattern's recursion. Four times as much leaves room
   // for every lead-in a person writes.
   std::string s = text::cut(oneLineOfSpaces(raw), 4 * kLongestSentence);
-  std::size_t begin = 0;
-  while (begin < s.size() && std::string_view("\"' ").find(s[begin]) != std::string_view::npos) {
-    ++begin;
-  }
-  std::size_t end = s.size();
-  while (end > begin && std::string_view("\"' .!?;,:").find(s[end - 1]) != std::string_view::npos) {
-    --end;
-  }
-  s = s.substr(begin, end - begin);
+  s = withoutQuotes(s, "' ", "' .!?;,:");
   static const std::regex leadIn = compile(
       R"(^(?:(?:and|so|well|ok|okay|please|goal:)\s+)*(?:i(?:'d|'m|'ll|\s+would|\s+am|\s+will|\s+really|\s+just|\s+also)*\s+(?:want|like|love|need|wish|hope|plan|going|trying|try|intend|aim)\s+to\s+|i(?:'ll|\s+will|\s+should|\s+must|\s+wanna|\s+want|\s+need)\s+|my (?:big |main |next )?goal is (?:to\s+)?|the goal is (?:to\s+)?|help me (?:to\s+)?|try(?:ing)? to\s+|to\s+))",
       true);
@@ -204,11 +236,7 @@ std::string cleanSentence(std::string_view raw) {
     if (!std::regex_search(s, m, leadIn) || m.length(0) == 0) break;
     s = text::trim(s.substr(static_cast<std::size_t>(m.length(0))));
   }
-  if (s.size() > 3 &&
-      std::any_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; }) &&
-      std::none_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
-    s = text::lower(s);
-  }
+  if (letters::characterCount(s) > 3 && letters::isAllCapitals(s)) s = letters::lowerText(s);
   if (text::length(s) > kLongestSentence) {
     s = text::cut(s, kLongestSentence);
     static const std::regex lastPartialWord = compile(R"(\s+\S*$)");
@@ -232,7 +260,7 @@ std::vector<std::string> shortenWords(const std::vector<std::string>& words, std
     }
     while (list.size() > 2) {
       const std::string bare = bareForm(list.back());
-      if (!isIn(connectingWords(), bare) && !isNumberLike(bare)) break;
+      if (!isIn(connectingWords(), bare) && !isBareNumber(bare)) break;
       list.pop_back();
     }
     list = tidy(list);
@@ -252,7 +280,7 @@ std::string goalName(const std::string& cleaned) {
     std::vector<std::string> longer = shortenWords(tidy(wordsOf(beforeCut(t, longCut()))), 6);
     words = longer.size() >= 2 ? longer : shortenWords(words, 6);
   }
-  for (std::string& word : words) word = text::cut(word, 24);
+  for (std::string& word : words) word = text::cut(word, kLongestNameWord);
   while (words.size() > 2 && text::length(joined(words)) > 60) {
     words = shortenWords(words, words.size() - 1);
   }
