@@ -56,6 +56,8 @@ TEST(SmartCheck, EachLetterSaysWhatItFoundOrWhatIsMissing) {
       {__LINE__, [](GoalCard& c) { c.want = "I will walk to work"; }, 0, true,
        "\"Get regular exercise\": I will walk to work"},
       {__LINE__, [](GoalCard& c) { c.want = " "; }, 0, true, "\"Get regular exercise\"."},
+      {__LINE__, [](GoalCard& c) { c.want = "Éviter le sucre le soir"; }, 0, true,
+       "\"Get regular exercise\": éviter le sucre le soir"},
       {__LINE__, [](GoalCard& c) { c.name = "  "; }, 0, false,
        "Give it a name that says what you will do."},
       {__LINE__,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "goals/reader/letters.h"
 #include "plan/dates.h"
 #include "scoring/words.h"
 #include "support/text.h"
@@ -51,9 +52,7 @@ std::string runOn(const std::string& want) {
   if (first == "I" || first.rfind("I'", 0) == 0 || first.rfind("I\xE2\x80\x99", 0) == 0) {
     return want;
   }
-  std::string out = want;
-  if (!out.empty() && out[0] >= 'A' && out[0] <= 'Z') out[0] = static_cast<char>(out[0] + 32);
-  return out;
+  return reader::letters::firstLowered(want);
 }
 
 std::string perWords(const FormValue& value) {

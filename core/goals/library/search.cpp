@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "goals/knowme/knowme.h"
+#include "goals/reader/letters.h"
 #include "scoring/words.h"
 #include "support/text.h"
 
 namespace tovrika::goals {
 namespace {
 
-// The sentence reader's lowering, in one place: a case mapping that reaches past ASCII there
-// is meant to reach the search too, so the two agree on which letters are the same.
+// The reader's lowering, which knows the letters of every script: "ÉTÉ" finds "été".
 std::string lowered(std::string_view text) {
-  return text::lower(text);
+  return reader::letters::lowerText(text);
 }
 
 std::string searchableText(const LibraryGoal& goal) {
