@@ -1,7 +1,8 @@
 // "New goal": a sentence, a library goal or the person's own typing fills one goal card,
 // checked against SMART as it changes, and saved as a goal only when "Save goal" is pressed.
 import { ChevronLeft } from 'lucide-react';
-import { useRef, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
+import { call } from '../../core';
 import { useNarrow } from '../../components';
 import { addGoalFromDraft, isScorecardId, navigate, toast } from '../../plan';
 import type { ScorecardId } from '../../plan';
@@ -22,6 +23,24 @@ function smoothly(): ScrollBehavior {
   return reduced ? 'auto' : 'smooth';
 }
 
+// The reader builds its patterns on its first sentence, which takes a third of a second in
+// WebAssembly; doing it while the page sits idle keeps that out of the first "Draft it".
+function warmReaderWhenIdle(): () => void {
+  const read = () => {
+    call('goals.readSentence', { sentence: 'Walk 30 minutes a day' });
+  };
+  if (typeof window.requestIdleCallback === 'function') {
+    const handle = window.requestIdleCallback(read, { timeout: 2000 });
+    return () => {
+      window.cancelIdleCallback(handle);
+    };
+  }
+  const timer = window.setTimeout(read, 300);
+  return () => {
+    window.clearTimeout(timer);
+  };
+}
+
 export function NewGoalPage({ route }: PageProps) {
   const routeScorecard: ScorecardId | null = isScorecardId(route.id) ? route.id : null;
   const narrow = useNarrow();
@@ -29,6 +48,7 @@ export function NewGoalPage({ route }: PageProps) {
   const { card, view } = state;
   const [picking, setPicking] = useState(false);
   const cardRef = useRef<HTMLElement>(null);
+  useEffect(warmReaderWhenIdle, []);
   const backName =
     view.scorecards.find((scorecard) => scorecard.id === routeScorecard)?.name ?? 'Tovrika';
 
