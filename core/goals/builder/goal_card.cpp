@@ -80,22 +80,23 @@ std::vector<std::string> cardTopics(const std::string& text, const std::string& 
 
 }  // namespace
 
-std::string trimText(std::string_view text) {
-  return text::trim(text);
+std::vector<std::string> wordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (!isSpace(c)) {
+      word.push_back(c);
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
 }
 
 int wordCount(std::string_view text) {
-  int words = 0;
-  bool inWord = false;
-  for (char c : text::trim(text)) {
-    if (isSpace(c)) {
-      inWord = false;
-    } else if (!inWord) {
-      inWord = true;
-      ++words;
-    }
-  }
-  return words;
+  return static_cast<int>(wordsOf(text).size());
 }
 
 GoalCard newCard(const plan::Plan& plan, const std::optional<std::string>& scorecardId) {

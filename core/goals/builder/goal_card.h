@@ -66,8 +66,8 @@ bool nameMissing(const GoalCard& card);
 // No measure at all, or none that is "What I do".
 bool listProblem(const GoalCard& card);
 
-// Splitting the trimmed text at white space.
+// The text split at white space; no word is empty.
+std::vector<std::string> wordsOf(std::string_view text);
 int wordCount(std::string_view text);
-std::string trimText(std::string_view text);
 
 }  // namespace tovrika::goals::builder

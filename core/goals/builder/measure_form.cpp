@@ -33,10 +33,6 @@ bool isAsciiSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-std::string trimmed(std::string_view text) {
-  return text::trim(text);
-}
-
 // The spaces people paste inside numbers ("1 500" from a bank statement): no-break, narrow
 // no-break, thin and figure spaces, besides the ASCII ones.
 std::size_t wideSpaceLength(std::string_view text, std::size_t at) {
@@ -81,7 +77,7 @@ std::string numberTextOf(const std::optional<double>& number) {
 }
 
 bool isWeekOfDaysUnit(std::string_view unit) {
-  const std::string word = text::lower(trimmed(unit));
+  const std::string word = text::lower(text::trim(unit));
   return word == "days" || word == "nights" || word == "mornings" || word == "evenings";
 }
 
@@ -145,7 +141,7 @@ FormValue changeKind(const FormValue& value, std::string_view kind) {
   const KindDefaults* to = kindDefaults(kind);
   if (value.kind == kind || to == nullptr) return value;
   const KindDefaults* from = kindDefaults(value.kind);
-  const std::string typedUnit = trimmed(value.unit);
+  const std::string typedUnit = text::trim(value.unit);
   const bool keepUnit = !typedUnit.empty() && (from == nullptr || typedUnit != from->unit) &&
                         typedUnit != "rating" && typedUnit != "done" && kind != "howItFeels" &&
                         kind != "doneOrNot";
@@ -182,13 +178,13 @@ plan::DraftMeasure measureOf(const FormValue& value) {
   plan::DraftMeasure measure;
   measure.kind = value.kind;
   measure.role = value.role;
-  measure.label = trimmed(value.label);
+  measure.label = text::trim(value.label);
   if (value.kind == "howItFeels") {
     measure.unit = "rating";
   } else if (value.kind == "doneOrNot") {
     measure.unit = "done";
   } else {
-    measure.unit = trimmed(value.unit);
+    measure.unit = text::trim(value.unit);
   }
   const bool weekly = value.kind == "moveNumber" || value.kind == "doneOrNot";
   measure.period = weekly || value.period != "day" ? "week" : "day";
@@ -207,12 +203,12 @@ plan::DraftMeasure measureOf(const FormValue& value) {
 FormProblems formProblems(const FormValue& value) {
   FormProblems problems;
   const std::string& kind = value.kind;
-  if (trimmed(value.label).empty()) {
+  if (text::trim(value.label).empty()) {
     problems.label = kind == "doneOrNot" ? "Say what will be done, like \"Exam passed\"."
                                          : "Say what you will count, like \"Days I exercised\".";
   }
-  const bool unitEmpty = trimmed(value.unit).empty();
-  const bool targetTyped = !trimmed(value.target).empty();
+  const bool unitEmpty = text::trim(value.unit).empty();
+  const bool targetTyped = !text::trim(value.target).empty();
   const std::optional<double> target = parseFormNumber(value.target);
   if (kind == "howOften" || kind == "howMuch") {
     if (unitEmpty) setOnce(problems.unit, "Add a unit, like days or minutes.");
@@ -241,8 +237,8 @@ FormProblems formProblems(const FormValue& value) {
   } else if (kind == "moveNumber") {
     const std::optional<double> start = parseFormNumber(value.start);
     if (!start) {
-      setOnce(problems.start, trimmed(value.start).empty() ? "Add where the number is now."
-                                                           : "The start needs to be a number.");
+      setOnce(problems.start, text::trim(value.start).empty() ? "Add where the number is now."
+                                                              : "The start needs to be a number.");
     }
     if (!target) {
       setOnce(problems.target, targetTyped ? "My target needs to be a number."

@@ -12,11 +12,11 @@
 //   TOVRIKA_BENCH_PROFILE=<folder>  also write a CPU profile of each plan's check-ins there
 //   TOVRIKA_BENCH_TRACE=<folder>  also write a Chromium timeline trace of each plan's check-ins
 //   TOVRIKA_BENCH_DETAIL=1  list the door calls of a start-up and of a check-in
-import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startServer } from './page-server.mjs';
 import { largePlanText } from './large-plan.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -182,21 +182,6 @@ function probe({ today, door }) {
       attributes: true,
     });
   };
-}
-
-function startServer() {
-  const server = spawn(process.execPath, [join(here, '../serve.mjs'), String(port)], {
-    env: { ...process.env, TOVRIKA_DIST: dist },
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  return new Promise((resolveStart, rejectStart) => {
-    server.once('exit', (code) => {
-      rejectStart(new Error(`The page server stopped (${code})`));
-    });
-    server.stdout.once('data', () => {
-      resolveStart(server);
-    });
-  });
 }
 
 const launchArgs = [
@@ -405,7 +390,7 @@ async function measure(browser, plan) {
 }
 
 const door = doorExportName();
-const server = await startServer();
+const server = await startServer(dist, port);
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,

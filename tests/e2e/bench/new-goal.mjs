@@ -6,10 +6,10 @@
 //   TOVRIKA_BENCH_PORT  the port to serve the page on (default 4177)
 //   TOVRIKA_BENCH_DRAFTS  how many drafts (default 20)
 //   TOVRIKA_BENCH_DETAIL=1  list the time of each draft
-import { spawn } from 'node:child_process';
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { startServer } from './page-server.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const repo = resolve(here, '../../..');
@@ -23,27 +23,12 @@ const sentences = [
   'Lower my resting heart rate to 60 within 3 months',
 ];
 
-function startServer() {
-  const server = spawn(process.execPath, [join(here, '../serve.mjs'), String(port)], {
-    env: { ...process.env, TOVRIKA_DIST: dist },
-    stdio: ['ignore', 'pipe', 'inherit'],
-  });
-  return new Promise((resolveStart, rejectStart) => {
-    server.once('exit', (code) => {
-      rejectStart(new Error(`The page server stopped (${code})`));
-    });
-    server.stdout.once('data', () => {
-      resolveStart(server);
-    });
-  });
-}
-
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-const server = await startServer();
+const server = await startServer(dist, port);
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
