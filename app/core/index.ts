@@ -82,3 +82,6 @@ export type {
   Rhythm,
   SmartLetter,
 } from './builder-types';
+export type { GoalPageAnswer } from './goal-page-types';
+export type { GoalCalendar, GoalProgress, GoalWays } from './goal-progress-types';
+export type { GoalConnections, GoalJournal, GoalMeActions } from './goal-actions-types';

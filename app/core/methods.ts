@@ -31,6 +31,7 @@ import type {
 } from './knowme-types';
 import type { HubView } from './hub-types';
 import type { BuilderMethods } from './builder-types';
+import type { GoalPageMethods } from './goal-page-types';
 import type { StartMethods } from './start-types';
 
 export type { DateString };
@@ -58,7 +59,7 @@ export interface DispatchAnswer {
 }
 
 // Getting Started's runs have their own map; the door's map takes them in.
-export interface CoreMethods extends StartMethods, BuilderMethods {
+export interface CoreMethods extends StartMethods, BuilderMethods, GoalPageMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -363,6 +364,7 @@ const everyMethod = {
   'builder.addMeasure': true,
   'builder.newFormValue': true,
   'builder.changeKind': true,
+  'views.goalPage': true,
   'views.goalCard': true,
   'views.measureForm': true,
 } satisfies Record<MethodName, true>;

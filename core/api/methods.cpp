@@ -3,13 +3,13 @@
 namespace tovrika::api {
 
 Status registerAllMethods(Registry& registry) {
-  for (auto add :
-       {registerCoreMethods, registerDateMethods, registerCheckMethods, registerPlanMethods,
-        registerGoalMethods, registerLevelMethods, registerWeekScoreMethods,
-        registerScoreViewMethods, registerPaceMethods, registerWordMethods, registerPointsMethods,
-        registerDueMethods, registerHomeMethods, registerQuickAmountMethods, registerReaderMethods,
-        registerViewMethods, registerKnowMeMethods, registerStartMethods, registerHubMethods,
-        registerBuilderMethods}) {
+  for (auto add : {registerCoreMethods,      registerDateMethods,        registerCheckMethods,
+                   registerPlanMethods,      registerGoalMethods,        registerLevelMethods,
+                   registerWeekScoreMethods, registerScoreViewMethods,   registerPaceMethods,
+                   registerWordMethods,      registerPointsMethods,      registerDueMethods,
+                   registerHomeMethods,      registerQuickAmountMethods, registerReaderMethods,
+                   registerViewMethods,      registerKnowMeMethods,      registerStartMethods,
+                   registerHubMethods,       registerBuilderMethods,     registerGoalPageMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

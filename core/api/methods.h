@@ -25,6 +25,7 @@ Status registerKnowMeMethods(Registry& registry);
 Status registerStartMethods(Registry& registry);
 Status registerHubMethods(Registry& registry);
 Status registerBuilderMethods(Registry& registry);
+Status registerGoalPageMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
