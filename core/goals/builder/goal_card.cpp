@@ -159,6 +159,13 @@ std::vector<Choice> lengthChoices(double weeks) {
   return choices;
 }
 
+std::string lengthLabel(double weeks) {
+  for (const LengthChoice& length : kLengths) {
+    if (length.weeks == weeks) return std::string(length.label);
+  }
+  return reader::numberText(weeks) + (weeks == 1 ? " week" : " weeks");
+}
+
 const std::array<RhythmChoice, 3>& rhythmChoices() {
   return kRhythms;
 }

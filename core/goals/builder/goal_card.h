@@ -50,6 +50,8 @@ GoalCard chooseScorecard(const plan::Plan& plan, const GoalCard& card,
 GoalCard addMeasure(const GoalCard& card);
 
 std::vector<Choice> lengthChoices(double weeks);
+// "1 month" for 4 weeks and the other lengths offered; else "{n} weeks".
+std::string lengthLabel(double weeks);
 const std::array<RhythmChoice, 3>& rhythmChoices();
 std::string_view rhythmLabel(std::string_view rhythm);
 const std::array<std::string_view, 3>* quickExamples(std::string_view scorecardId);
