@@ -82,6 +82,19 @@ export type {
   Rhythm,
   SmartLetter,
 } from './builder-types';
-export type { GoalPageAnswer } from './goal-page-types';
+export type {
+  AdjustAction,
+  AdjustPanel,
+  EvaluatePanel,
+  GoalHero,
+  GoalNotice,
+  GoalPageAnswer,
+  GoalSettingsView,
+  GoalState,
+  GoalStrip,
+  GoalWords,
+  MoveDateView,
+  SettingsForm,
+} from './goal-page-types';
 export type { GoalCalendar, GoalProgress, GoalWays } from './goal-progress-types';
 export type { GoalConnections, GoalJournal, GoalMeActions } from './goal-actions-types';

@@ -365,6 +365,8 @@ const everyMethod = {
   'builder.newFormValue': true,
   'builder.changeKind': true,
   'views.goalPage': true,
+  'views.goalSettings': true,
+  'views.moveDate': true,
   'views.goalCard': true,
   'views.measureForm': true,
 } satisfies Record<MethodName, true>;

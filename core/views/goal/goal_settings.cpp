@@ -94,7 +94,13 @@ Json goalSettingsJson(const plan::Plan& plan, const plan::Goal& goal, const Sett
         {"area", form.area},    {"endDate", form.endDate},       {"rhythm", form.rhythm},
         {"alsoIn", form.alsoIn}};
   }
+  Json rhythms = Json::array();
+  for (const auto& choice : goals::builder::rhythmChoices()) {
+    rhythms.push_back(
+        {{"rhythm", std::string(choice.rhythm)}, {"label", std::string(choice.label)}});
+  }
   return {{"title", "Goal settings"},
+          {"rhythms", std::move(rhythms)},
           {"subtitle", home.name + ". Started " + dates::shortDate(goal.startDate) + "."},
           {"minEndDate", dates::addDays(goal.startDate, 1)},
           {"areas", areas},

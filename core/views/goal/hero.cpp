@@ -66,7 +66,7 @@ Json heroJson(scoring::ScoringCache& cache, const plan::Goal& goal) {
     if (view.provisional) {
       status = {{"kind", "soFar"}, {"text", scoring::scoreText(view.score) + " so far this week"}};
     } else {
-      status = {{"kind", "badge"}};
+      status = {{"kind", "badge"}, {"score", view.score ? Json(*view.score) : Json(nullptr)}};
     }
   }
   Json change = nullptr;
