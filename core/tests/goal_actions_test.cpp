@@ -193,6 +193,7 @@ TEST(StarterIdeas, TopicStepsLeavingOutWhatTheGoalHasAndRepeats) {
     const char* name;
     const char* libraryId;  // null: the goal's own words
     const char* goalName;
+    const char* want;
     std::vector<std::string> actions;
     std::vector<std::string> ideas;
   };
@@ -201,27 +202,37 @@ TEST(StarterIdeas, TopicStepsLeavingOutWhatTheGoalHasAndRepeats) {
        "library goal, one step taken (any case and spaces)",
        "h-move-4-days",
        "Get regular exercise",
+       "",
        {"  put my walking shoes by the FRONT door "},
        {"Take a 10 minute walk after lunch", "Take the stairs once today"}},
       {__LINE__,
-       "two tags give at most six",
+       "library tags in order, a step of the second tag taken",
        "h-evening-screens",
        "Less evening screen time",
+       "",
+       {"Dim the lights an hour before bed"},
+       {"Turn off notifications I do not need", "Set a daily time limit on one app",
+        "Leave my phone in another room during dinner", "Set a phone alarm for bedtime",
+        "Charge my phone outside the bedroom"}},
+      {__LINE__,
+       "no library goal: topics read from the name and want, first six",
+       nullptr,
+       "Sleep eight hours",
+       "Walk every day and cut my screen time",
        {},
-       {}},
+       {"Take a 10 minute walk after lunch", "Put my walking shoes by the front door",
+        "Take the stairs once today", "Set a phone alarm for bedtime",
+        "Dim the lights an hour before bed", "Charge my phone outside the bedroom"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(::testing::Message() << "line " << row.line << ": " << row.name);
     plan::Plan plan;
     plan::Goal goal = goalNamed("g1", row.goalName);
+    goal.want = row.want;
     if (row.libraryId) goal.libraryId = row.libraryId;
     for (const auto& text : row.actions) plan.actions.push_back(meAction(text, "task"));
     const auto ideas = starterIdeas(plan, goal);
-    if (!row.ideas.empty()) {
-      EXPECT_EQ(ideas, row.ideas);
-    } else {
-      EXPECT_EQ(ideas.size(), 6u);
-    }
+    EXPECT_EQ(ideas, row.ideas);
   }
 }
 
