@@ -97,4 +97,18 @@ export type {
   SettingsForm,
 } from './goal-page-types';
 export type { GoalCalendar, GoalProgress, GoalWays } from './goal-progress-types';
-export type { GoalConnections, GoalJournal, GoalMeActions } from './goal-actions-types';
+export type {
+  GoalConnections,
+  GoalJournal,
+  GoalJournalEntry,
+  GoalMeActionRow,
+  GoalMeActions,
+  HelpedByChip,
+  HelpsChip,
+  JournalMood,
+  MeActionCheck,
+  MeActionFields,
+  MeActionForm,
+  MeActionRecord,
+  NormalisedLink,
+} from './goal-actions-types';

@@ -31,6 +31,7 @@ import type {
 } from './knowme-types';
 import type { HubView } from './hub-types';
 import type { BuilderMethods } from './builder-types';
+import type { GoalActionsMethods } from './goal-actions-types';
 import type { GoalPageMethods } from './goal-page-types';
 import type { StartMethods } from './start-types';
 
@@ -59,7 +60,8 @@ export interface DispatchAnswer {
 }
 
 // Getting Started's runs have their own map; the door's map takes them in.
-export interface CoreMethods extends StartMethods, BuilderMethods, GoalPageMethods {
+export interface CoreMethods
+  extends StartMethods, BuilderMethods, GoalPageMethods, GoalActionsMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -367,6 +369,9 @@ const everyMethod = {
   'views.goalPage': true,
   'views.goalSettings': true,
   'views.moveDate': true,
+  'goalActions.form': true,
+  'goalActions.check': true,
+  'links.normalise': true,
   'views.goalCard': true,
   'views.measureForm': true,
 } satisfies Record<MethodName, true>;

@@ -9,7 +9,8 @@ Status registerAllMethods(Registry& registry) {
                    registerWordMethods,      registerPointsMethods,      registerDueMethods,
                    registerHomeMethods,      registerQuickAmountMethods, registerReaderMethods,
                    registerViewMethods,      registerKnowMeMethods,      registerStartMethods,
-                   registerHubMethods,       registerBuilderMethods,     registerGoalPageMethods}) {
+                   registerHubMethods,       registerBuilderMethods,     registerGoalPageMethods,
+                   registerMeActionMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};
