@@ -118,7 +118,7 @@ describe('the bottom tabs and the More sheet', () => {
 describe('a page still to come', () => {
   it.each<[Route, string]>([
     [{ name: 'map' }, 'How it connects'],
-    [{ name: 'goal', id: 'sg-fund' }, 'Goal'],
+    [{ name: 'medos' }, 'Me Dos'],
     [{ name: 'settings' }, 'Settings'],
   ])('on %j is titled once, in the top bar', (route, title) => {
     act(() => {
