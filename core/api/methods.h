@@ -26,6 +26,7 @@ Status registerStartMethods(Registry& registry);
 Status registerHubMethods(Registry& registry);
 Status registerBuilderMethods(Registry& registry);
 Status registerGoalPageMethods(Registry& registry);
+Status registerMeasureDialogMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
