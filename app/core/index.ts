@@ -83,5 +83,19 @@ export type {
   SmartLetter,
 } from './builder-types';
 export type { GoalPageAnswer } from './goal-page-types';
-export type { GoalCalendar, GoalProgress, GoalWays } from './goal-progress-types';
+export type {
+  ChartValueText,
+  GoalCalendar,
+  GoalChart,
+  GoalDoneBox,
+  GoalFact,
+  GoalProgress,
+  GoalProgressMeasure,
+  GoalWays,
+  GoalWaysFact,
+  GoalWaysMeasure,
+  MeasureDialogView,
+  MeasureFieldsToSave,
+  MeasureRemoval,
+} from './goal-progress-types';
 export type { GoalConnections, GoalJournal, GoalMeActions } from './goal-actions-types';
