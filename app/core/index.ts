@@ -96,7 +96,6 @@ export type {
   MoveDateView,
   SettingsForm,
 } from './goal-page-types';
-export type { GoalCalendar, GoalProgress, GoalWays } from './goal-progress-types';
 export type {
   GoalConnections,
   GoalJournal,
@@ -112,3 +111,18 @@ export type {
   MeActionRecord,
   NormalisedLink,
 } from './goal-actions-types';
+export type {
+  ChartValueText,
+  GoalCalendar,
+  GoalChart,
+  GoalDoneBox,
+  GoalFact,
+  GoalProgress,
+  GoalProgressMeasure,
+  GoalWays,
+  GoalWaysFact,
+  GoalWaysMeasure,
+  MeasureDialogView,
+  MeasureFieldsToSave,
+  MeasureRemoval,
+} from './goal-progress-types';

@@ -27,6 +27,7 @@ Status registerHubMethods(Registry& registry);
 Status registerBuilderMethods(Registry& registry);
 Status registerGoalPageMethods(Registry& registry);
 Status registerMeActionMethods(Registry& registry);
+Status registerMeasureDialogMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

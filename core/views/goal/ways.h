@@ -8,7 +8,7 @@
 
 namespace tovrika::views::goal {
 
-// The ways-to-know section: each measure with last week, this week and what may be removed.
+// The ways-to-know section: each measure with last week, this week and its badge.
 nlohmann::json waysJson(scoring::ScoringCache& cache, const plan::Plan& plan,
                         const plan::Goal& goal);
 
