@@ -13,7 +13,7 @@
 #include "views/goal/goal_settings.h"
 #include "views/goal/hero.h"
 
-namespace tovrika::views::goal {
+namespace tovrika::views::goal::page_tests {
 namespace {
 
 using Json = nlohmann::json;
@@ -426,4 +426,4 @@ TEST(GoalPageAnswer, AGoalNoLongerInThePlanHasNoPage) {
 }
 
 }  // namespace
-}  // namespace tovrika::views::goal
+}  // namespace tovrika::views::goal::page_tests
