@@ -190,8 +190,8 @@ function GoalScreen({ answer }: { readonly answer: GoalPageAnswer }) {
     <article className={phone ? 'goal-page goal-phone' : 'goal-page goal-wide'}>
       {phone ? (
         <>
-          {/* The top bar shows the name already; the heading is there for finding one's way. */}
-          <h1 className="sr-only">{answer.name}</h1>
+          {/* The top bar says "Goal"; the page names which one. */}
+          <h1 className="goal-name">{answer.name}</h1>
           <WhereStrip strip={answer.strip} phone />
           {notice}
           <Hero hero={answer.hero} phone />
