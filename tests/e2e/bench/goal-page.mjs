@@ -7,6 +7,7 @@
 // Usage: node bench/goal-page.mjs [PAGE_DIR]   (default ../../app/dist)
 //   TOVRIKA_BENCH_PORT  the port to serve the page on (default 4178)
 //   TOVRIKA_BENCH_OPENS, TOVRIKA_BENCH_CHECKINS  how many of each (default 10 and 10)
+//   TOVRIKA_BENCH_DETAIL=1  list the time of each open (the first is the page's first draw)
 import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -104,6 +105,7 @@ try {
     await page.evaluate(() => window.__GOAL_BENCH_OPEN__());
     await focus.click();
     openTimes.push(await timed(page));
+    if (process.env.TOVRIKA_BENCH_DETAIL === '1') console.log(`  open ${i + 1}: ${ms(openTimes[i])} ms`);
     await page.evaluate(() => {
       window.location.hash = 'home';
     });
