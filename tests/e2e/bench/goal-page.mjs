@@ -105,7 +105,8 @@ try {
     await page.evaluate(() => window.__GOAL_BENCH_OPEN__());
     await focus.click();
     openTimes.push(await timed(page));
-    if (process.env.TOVRIKA_BENCH_DETAIL === '1') console.log(`  open ${i + 1}: ${ms(openTimes[i])} ms`);
+    if (process.env.TOVRIKA_BENCH_DETAIL === '1')
+      console.log(`  open ${i + 1}: ${ms(openTimes[i])} ms`);
     await page.evaluate(() => {
       window.location.hash = 'home';
     });
