@@ -5,7 +5,7 @@ export { FaceBadge, ViewBadge } from './FaceBadge';
 export type { FaceBadgeProps, ViewBadgeProps } from './FaceBadge';
 export { Gauge } from './Gauge';
 export type { GaugeProps } from './Gauge';
-export { TrendArrow } from './TrendArrow';
+export { TrendArrow, trendTone } from './TrendArrow';
 export type { TrendArrowProps } from './TrendArrow';
 export { Delta } from './Delta';
 export type { DeltaProps } from './Delta';

@@ -14,10 +14,6 @@ namespace {
 
 using scoring::formatAmount;
 
-std::string smallFirst(std::string text) {
-  return goals::reader::letters::firstLowered(std::move(text));
-}
-
 // One sentence for a measure from its weekly actuals over the run (weeks without one left out).
 std::string runLine(const plan::Measure& measure, const std::vector<double>& actuals) {
   const std::string head = measure.label + ": ";
@@ -35,7 +31,7 @@ std::string runLine(const plan::Measure& measure, const std::vector<double>& act
   double sum = 0;
   for (double actual : actuals) sum += actual;
   const double average = sum / static_cast<double>(actuals.size());
-  const std::string target = smallFirst(scoring::targetWords(measure));
+  const std::string target = goals::reader::letters::firstLowered(scoring::targetWords(measure));
   if (measure.kind == "howItFeels") {
     return head + scoring::feelingWord(average) + " on average, aiming for " + target;
   }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "goals/builder/goal_card.h"
+#include "plan/actions/goal_rules.h"
 #include "plan/dates.h"
 #include "plan/scorecards.h"
 #include "scoring/pace.h"
@@ -15,8 +16,6 @@ namespace tovrika::views::goal {
 namespace {
 
 using Json = nlohmann::json;
-
-constexpr int kMostActive = 6;
 
 // A date after the start, as a full date string; anything else cannot be an end date.
 bool endsAfterStart(const std::string& date, const plan::Goal& goal) {
@@ -38,13 +37,8 @@ std::string goalLengthWords(long long days) {
 }
 
 bool scorecardFullFor(const plan::Plan& plan, const plan::Goal& goal) {
-  int others = 0;
-  for (const auto& other : plan.goals) {
-    if (other.id != goal.id && other.state == "active" && other.scorecardId == goal.scorecardId) {
-      ++others;
-    }
-  }
-  return others >= kMostActive;
+  const int others = plan::activeGoalsIn(plan, goal.scorecardId) - (goal.state == "active" ? 1 : 0);
+  return others >= plan::kMostActiveGoals;
 }
 
 Json goalSettingsJson(const plan::Plan& plan, const plan::Goal& goal, const SettingsForm& form,

@@ -5,14 +5,10 @@
 
 #include "plan/records.h"
 
-// What the goal page's measure sections share: the order they list the ways to know in and
-// a little wording.
+// What the goal page's measure sections share: the order they list the ways to know in.
 namespace tovrika::views::goal {
 
 // "do" measures first, then "get" ones, each group in plan order: effort reads before result.
 std::vector<const plan::Measure*> doThenGet(const std::vector<plan::Measure>& measures);
-
-// The text with its first letter made lower case, for use inside a sentence.
-std::string lowerFirst(std::string text);
 
 }  // namespace tovrika::views::goal

@@ -16,10 +16,6 @@ constexpr long long kAdjustedDays = 14;
 // Seeing a goal through earns this much.
 constexpr double kFinishedPoints = 25;
 
-std::string panelLowered(std::string text) {
-  return goals::reader::letters::firstLowered(std::move(text));
-}
-
 const plan::Measure* panelMeasure(const plan::Plan& plan, const std::optional<std::string>& id) {
   if (!id) return nullptr;
   for (const auto& measure : plan.measures) {
@@ -42,8 +38,11 @@ Json optionDescription(const plan::Plan& plan, const plan::Goal& goal, const pla
     if (!measure || !change.target) return "Changes my target.";
     plan::Measure changed = *measure;
     changed.target = *change.target;
-    return "My target becomes " + panelLowered(scoring::targetWords(changed, goal.endDate)) +
-           ". It is " + panelLowered(scoring::targetWords(*measure, goal.endDate)) + " now.";
+    return "My target becomes " +
+           goals::reader::letters::firstLowered(scoring::targetWords(changed, goal.endDate)) +
+           ". It is " +
+           goals::reader::letters::firstLowered(scoring::targetWords(*measure, goal.endDate)) +
+           " now.";
   }
   if (type == "addMeDo") return "Adds the Me Do \"" + change.item.value_or("") + "\".";
   if (type == "addGoal") {
@@ -142,14 +141,17 @@ Json adjustPanelJson(scoring::ScoringCache& cache, const plan::Plan& plan, const
   panel["rows"].push_back(
       {{"action", "moveDate"},
        {"button", "Move the date"},
-       {"line", "Give it more time. It ends " + dates::shortDate(goal.endDate) + " now, " +
-                    panelLowered(scoring::daysLeftWords(pace.daysLeft, ended)) + "."}});
+       {"line",
+        "Give it more time. It ends " + dates::shortDate(goal.endDate) + " now, " +
+            goals::reader::letters::firstLowered(scoring::daysLeftWords(pace.daysLeft, ended)) +
+            "."}});
   if (lowerTarget) {
-    panel["rows"].push_back(
-        {{"action", "lowerTarget"},
-         {"button", "Lower my target"},
-         {"line", "Make this week reachable. My target is " +
-                      panelLowered(scoring::targetWords(*lowerTarget, goal.endDate)) + " now."}});
+    panel["rows"].push_back({{"action", "lowerTarget"},
+                             {"button", "Lower my target"},
+                             {"line", "Make this week reachable. My target is " +
+                                          goals::reader::letters::firstLowered(
+                                              scoring::targetWords(*lowerTarget, goal.endDate)) +
+                                          " now."}});
   }
   return panel;
 }

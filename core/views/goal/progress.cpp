@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "goals/reader/letters.h"
 #include "plan/dates.h"
 #include "scoring/levels.h"
 #include "scoring/words.h"
@@ -146,7 +147,8 @@ Json doneJson(scoring::ScoringCache& cache, const plan::Goal& goal, const plan::
   const bool ended = cache.today() > goal.endDate;
   const std::string left = scoring::daysLeftWords(pace ? pace->daysLeft : 0, ended);
   return {{"done", false},
-          {"text", scoring::valueWords(m, std::nullopt) + ", " + lowerFirst(left)}};
+          {"text", scoring::valueWords(m, std::nullopt) + ", " +
+                       goals::reader::letters::firstLowered(left)}};
 }
 
 }  // namespace progress_detail

@@ -1,7 +1,7 @@
 // "Am I on pace?": the face of the goal's last week, the pace headline, the score and its
 // change, the detail line and the days-left ring.
 import type { GoalHero } from '../../../core';
-import { DaysLeftRing, Face, FaceBadge, TrendArrow } from '../../../scoring';
+import { DaysLeftRing, Face, FaceBadge, TrendArrow, trendTone } from '../../../scoring';
 
 export interface HeroProps {
   readonly hero: GoalHero;
@@ -11,14 +11,9 @@ export interface HeroProps {
 
 export function Hero({ hero, phone, children }: HeroProps) {
   const { status, change } = hero;
-  const tone =
-    change === null
-      ? 'level'
-      : change.trend === 'up'
-        ? 'good'
-        : change.trend === 'down'
-          ? 'bad'
-          : 'level';
+  // Up is good for a score, down is not.
+  const good = change === null || change.trend === 'level' ? null : change.trend === 'up';
+  const tone = trendTone(change?.trend ?? null, good);
   return (
     <section className="tile goal-hero" aria-label="Am I on pace?">
       <div className="goal-hero-main">
@@ -34,10 +29,7 @@ export function Hero({ hero, phone, children }: HeroProps) {
               )}
               {change !== null && (
                 <span className={`goal-change tone-${tone}`}>
-                  <TrendArrow
-                    direction={change.trend}
-                    good={change.trend === 'up' ? true : change.trend === 'down' ? false : null}
-                  />
+                  <TrendArrow direction={change.trend} good={good} />
                   {change.text}
                 </span>
               )}
