@@ -97,6 +97,19 @@ export type {
   SettingsForm,
 } from './goal-page-types';
 export type {
+  FullScorecardPage,
+  KeyNumber,
+  KeyNumberChange,
+  RankedGoalRow,
+  ScorecardEffort,
+  ScorecardGoal,
+  ScorecardHero,
+  ScorecardPageAnswer,
+  ScorecardPeriods,
+  ScorecardPick,
+  ScorecardShelf,
+} from './scorecard-page-types';
+export type {
   GoalConnections,
   GoalJournal,
   GoalJournalEntry,

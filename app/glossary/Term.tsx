@@ -9,19 +9,30 @@ export interface TermProps {
   readonly explain?: boolean;
   // For use inside a sentence.
   readonly lower?: boolean;
+  // Many of them: the everyday word and the business term both take an "s".
+  readonly plural?: boolean;
 }
 
-function shownWord(entry: GlossaryEntry, lower: boolean): string {
-  const word = entry.everyday;
+function shownWord(entry: GlossaryEntry, lower: boolean, plural: boolean): string {
+  const word = plural ? `${entry.everyday}s` : entry.everyday;
   return lower ? word.charAt(0).toLowerCase() + word.slice(1) : word;
 }
 
-function Business({ entry }: { readonly entry: GlossaryEntry }) {
+function Business({ entry, plural }: { readonly entry: GlossaryEntry; readonly plural: boolean }) {
   const on = usePlanStore((state) => state.data.settings.businessTerms);
-  return on ? <span className="term-business"> ({entry.business})</span> : null;
+  if (!on) return null;
+  return <span className="term-business">{` (${entry.business}${plural ? 's' : ''})`}</span>;
 }
 
-function Explained({ entry, lower }: { readonly entry: GlossaryEntry; readonly lower: boolean }) {
+function Explained({
+  entry,
+  lower,
+  plural,
+}: {
+  readonly entry: GlossaryEntry;
+  readonly lower: boolean;
+  readonly plural: boolean;
+}) {
   const [open, setOpen] = useState(false);
   const bubbleId = useId();
 
@@ -50,8 +61,8 @@ function Explained({ entry, lower }: { readonly entry: GlossaryEntry; readonly l
           setOpen(!open);
         }}
       >
-        {shownWord(entry, lower)}
-        <Business entry={entry} />
+        {shownWord(entry, lower, plural)}
+        <Business entry={entry} plural={plural} />
       </button>
       {open ? (
         <span role="note" id={bubbleId} className="term-bubble">
@@ -66,13 +77,13 @@ function Explained({ entry, lower }: { readonly entry: GlossaryEntry; readonly l
 }
 
 // An everyday word of the app, with its business term beside it for those who asked for them.
-export function Term({ term, explain = false, lower = false }: TermProps) {
+export function Term({ term, explain = false, lower = false, plural = false }: TermProps) {
   const entry = glossaryByKey[term];
-  if (explain) return <Explained entry={entry} lower={lower} />;
+  if (explain) return <Explained entry={entry} lower={lower} plural={plural} />;
   return (
     <span className="term">
-      {shownWord(entry, lower)}
-      <Business entry={entry} />
+      {shownWord(entry, lower, plural)}
+      <Business entry={entry} plural={plural} />
     </span>
   );
 }

@@ -1,5 +1,6 @@
 import { definePage } from '../definePage';
 import { isScorecardId, selectScorecard } from '../../plan';
+import { ScorecardPage } from './ScorecardPage';
 
 const title = 'Tovrika';
 
@@ -18,4 +19,5 @@ export const scorecard = definePage({
     return state.data.settings.businessTerms ? `${shown.name} (${shown.businessName})` : shown.name;
   },
   back: 'plans',
+  component: ScorecardPage,
 });
