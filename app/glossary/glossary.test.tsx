@@ -38,6 +38,12 @@ describe('Term', () => {
       business: true,
       text: "How I'll know (Measure or KPI)",
     },
+    {
+      name: 'many, with the business term',
+      props: { term: 'goal', plural: true },
+      business: true,
+      text: 'Goals (Objectives)',
+    },
   ] as const)('reads as the $name', ({ props, business, text }) => {
     businessTerms(business);
     render(
