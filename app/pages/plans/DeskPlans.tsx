@@ -65,9 +65,9 @@ function DeskTile({ scorecard }: { readonly scorecard: PlansScorecard }) {
           <SinceLastWeek view={view} />
         </div>
       </div>
-      <section className="plans-top" aria-labelledby={`${nameId}-top`}>
+      <div className="plans-top">
         <div className="plans-top-head">
-          <h3 id={`${nameId}-top`}>
+          <h3>
             Top goals by <Term term="rank" lower />
           </h3>
           <span className="plans-muted">{scorecard.activeText}</span>
@@ -77,7 +77,7 @@ function DeskTile({ scorecard }: { readonly scorecard: PlansScorecard }) {
         ) : (
           <TopGoals goals={scorecard.topGoals} />
         )}
-      </section>
+      </div>
       <div className="plans-buttons">
         <button
           type="button"

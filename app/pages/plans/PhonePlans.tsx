@@ -4,7 +4,6 @@ import { useId } from 'react';
 import type { PlansPageAnswer, PlansScorecard } from '../../core';
 import { navigate } from '../../plan';
 import { Face, SinceLastWeek } from '../../scoring';
-import { ScorecardName } from './ScorecardName';
 import { TopGoals } from './TopGoals';
 
 export function PhonePlans({ answer }: { readonly answer: PlansPageAnswer }) {
@@ -32,34 +31,43 @@ function PhoneCard({ scorecard }: { readonly scorecard: PlansScorecard }) {
   const scored = view.score !== null;
   return (
     <article className="tile plans-card" aria-labelledby={nameId}>
-      <button
-        type="button"
-        className="plans-card-head"
-        aria-label={scorecard.headLabel}
-        onClick={() => {
-          navigate('scorecard', scorecard.id);
-        }}
-      >
+      {/* The button carries the name and the score; the rest of the head is read out through its
+          name, and the button stretches over the whole head so a tap anywhere on it opens. */}
+      <div className="plans-card-head">
         <Face level={scorecard.face} size={40} title="" />
-        <span className="plans-card-words">
+        <button
+          type="button"
+          className="plans-card-open"
+          aria-label={scorecard.headLabel}
+          onClick={() => {
+            navigate('scorecard', scorecard.id);
+          }}
+        >
           <span id={nameId} className="plans-name">
-            <ScorecardName scorecard={scorecard} />
-          </span>
-          {scored ? (
-            <span className="plans-card-state">
-              <span>{scorecard.word}</span>
-              <SinceLastWeek view={view} />
-            </span>
-          ) : (
-            <span className="plans-muted">{scorecard.scoreText}</span>
-          )}
-        </span>
-        {scored && (
-          <span className={view.provisional ? 'plans-card-score plans-soft' : 'plans-card-score'}>
+            {scorecard.name}
+          </span>{' '}
+          <span
+            className={
+              !scored
+                ? 'plans-muted'
+                : view.provisional
+                  ? 'plans-card-score plans-soft'
+                  : 'plans-card-score'
+            }
+          >
             {scorecard.scoreText}
           </span>
+        </button>
+        {(scorecard.businessName !== null || scored) && (
+          <p className="plans-card-state">
+            {scorecard.businessName !== null && (
+              <span className="plans-business">{scorecard.businessName}</span>
+            )}
+            {scored && <span>{scorecard.word}</span>}
+            <SinceLastWeek view={view} />
+          </p>
         )}
-      </button>
+      </div>
       {scorecard.emptyPhone !== null ? (
         <p className="plans-muted plans-card-empty">{scorecard.emptyPhone}</p>
       ) : (
