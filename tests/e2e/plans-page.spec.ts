@@ -18,7 +18,7 @@ const examplePlan: unknown = JSON.parse(
 );
 
 interface StoreHandle {
-  actions: { replaceAll: (plan: unknown) => unknown };
+  actions: { replaceAll: (plan: unknown) => unknown; removeGoal: (id: string) => unknown };
 }
 
 declare global {
@@ -96,4 +96,27 @@ test('a top goal leads to its own page', async ({ page }) => {
   await healthy.getByRole('link', { name: /Get regular exercise/ }).click();
   await expect(page).toHaveURL(/#goal\.sg-exercise$/);
   await expect(page.getByRole('heading', { level: 1, name: 'Get regular exercise' })).toBeVisible();
+});
+
+test('a scorecard emptied of its goals asks for a first one, and on the phone to be set up', async ({
+  page,
+}) => {
+  await openPlans(page);
+  await page.evaluate(() => {
+    const { actions } = window.__TOVRIKA_STORE__ as StoreHandle;
+    for (const id of ['sg-family', 'sg-friend', 'sg-volunteer']) actions.removeGoal(id);
+  });
+  const people = page.getByRole('article', { name: 'Me and People' });
+  await expect(
+    people.getByText('No active goals here yet. Add one and this gauge comes to life.'),
+  ).toBeVisible();
+  await expect(people.getByText('No score yet')).toBeVisible();
+  await expect(people.getByText('0 of 6 goals active')).toBeVisible();
+
+  await page.setViewportSize({ width: 420, height: 900 });
+  await expect(people.getByText('Nothing here yet. Set it up with a first goal.')).toBeVisible();
+  await page.screenshot({ path: `${shots}/e2e-plans-phone-empty.png`, fullPage: true });
+  expect(await axeViolations(page)).toEqual([]);
+  await people.getByRole('button', { name: 'Set up Me and People' }).click();
+  await expect(page).toHaveURL(/#start\.people$/);
 });
