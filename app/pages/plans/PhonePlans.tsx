@@ -29,6 +29,9 @@ function PhoneCard({ scorecard }: { readonly scorecard: PlansScorecard }) {
   const nameId = useId();
   const view = scorecard.view;
   const scored = view.score !== null;
+  // A score of this week alone is softer; "No score yet" is no score at all.
+  let scoreClass = 'plans-muted';
+  if (scored) scoreClass = view.provisional ? 'plans-card-score plans-soft' : 'plans-card-score';
   return (
     <article className="tile plans-card" aria-labelledby={nameId}>
       {/* The button carries the name and the score; the rest of the head is read out through its
@@ -46,17 +49,7 @@ function PhoneCard({ scorecard }: { readonly scorecard: PlansScorecard }) {
           <span id={nameId} className="plans-name">
             {scorecard.name}
           </span>{' '}
-          <span
-            className={
-              !scored
-                ? 'plans-muted'
-                : view.provisional
-                  ? 'plans-card-score plans-soft'
-                  : 'plans-card-score'
-            }
-          >
-            {scorecard.scoreText}
-          </span>
+          <span className={scoreClass}>{scorecard.scoreText}</span>
         </button>
         {(scorecard.businessName !== null || scored) && (
           <p className="plans-card-state">
