@@ -96,6 +96,7 @@ export type {
   MoveDateView,
   SettingsForm,
 } from './goal-page-types';
+export type { GoalBadge, GoalRow, PlansPageAnswer, PlansScorecard } from './plans-page-types';
 export type {
   FullScorecardPage,
   KeyNumber,

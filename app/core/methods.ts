@@ -35,6 +35,7 @@ import type { GoalActionsMethods } from './goal-actions-types';
 import type { GoalPageMethods } from './goal-page-types';
 import type { ScorecardPageMethods } from './scorecard-page-types';
 import type { GoalProgressMethods } from './goal-progress-types';
+import type { PlansPageMethods } from './plans-page-types';
 import type { StartMethods } from './start-types';
 
 export type { DateString };
@@ -69,7 +70,8 @@ export interface CoreMethods
     GoalPageMethods,
     GoalActionsMethods,
     GoalProgressMethods,
-    ScorecardPageMethods {
+    ScorecardPageMethods,
+    PlansPageMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -385,6 +387,7 @@ const everyMethod = {
   'views.measureDialog': true,
   'measures.toSave': true,
   'views.scorecardPage': true,
+  'views.plansPage': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -5,7 +5,8 @@ import { Face } from './Face';
 import { levelOf, levelWord, scoreText, type FaceLevel } from './words';
 import './visuals.css';
 
-function Badge({ level, text }: { readonly level: FaceLevel; readonly text: string }) {
+// The chip itself, for a level and words already chosen (by the core, for rows of goals).
+export function LevelBadge({ level, text }: { readonly level: FaceLevel; readonly text: string }) {
   return (
     <span className={`face-badge viz-lvl-${level}`}>
       <Face level={level} size={18} title="" />
@@ -23,7 +24,7 @@ export function FaceBadge({ score, showScore = false }: FaceBadgeProps) {
   const level = levelOf(score);
   const word = levelWord(level);
   const text = showScore && score !== null ? `${word} ${scoreText(score)}` : word;
-  return <Badge level={level} text={text} />;
+  return <LevelBadge level={level} text={text} />;
 }
 
 export interface ViewBadgeProps {
@@ -32,6 +33,6 @@ export interface ViewBadgeProps {
 }
 
 export function ViewBadge({ view, showScore = false }: ViewBadgeProps) {
-  if (view.provisional) return <Badge level="none" text={`${scoreText(view.score)} so far`} />;
+  if (view.provisional) return <LevelBadge level="none" text={`${scoreText(view.score)} so far`} />;
   return <FaceBadge score={view.score} showScore={showScore} />;
 }

@@ -1,7 +1,7 @@
 // Score pictures and the words that go with a score.
 export { Face, ScoreFace, ViewFace } from './Face';
 export type { FaceLevel, FaceProps, ScoreFaceProps, ViewFaceProps } from './Face';
-export { FaceBadge, ViewBadge } from './FaceBadge';
+export { FaceBadge, LevelBadge, ViewBadge } from './FaceBadge';
 export type { FaceBadgeProps, ViewBadgeProps } from './FaceBadge';
 export { Gauge } from './Gauge';
 export type { GaugeProps } from './Gauge';

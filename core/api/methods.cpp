@@ -11,7 +11,8 @@ Status registerAllMethods(Registry& registry) {
         registerHomeMethods,      registerQuickAmountMethods,   registerReaderMethods,
         registerViewMethods,      registerKnowMeMethods,        registerStartMethods,
         registerHubMethods,       registerBuilderMethods,       registerGoalPageMethods,
-        registerMeActionMethods,  registerMeasureDialogMethods, registerScorecardPageMethods}) {
+        registerMeActionMethods,  registerMeasureDialogMethods, registerScorecardPageMethods,
+        registerPlansPageMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -29,6 +29,7 @@ Status registerGoalPageMethods(Registry& registry);
 Status registerMeActionMethods(Registry& registry);
 Status registerMeasureDialogMethods(Registry& registry);
 Status registerScorecardPageMethods(Registry& registry);
+Status registerPlansPageMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

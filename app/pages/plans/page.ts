@@ -1,5 +1,6 @@
 import { Target } from 'lucide-react';
 import { definePage } from '../definePage';
+import { PlansPage } from './PlansPage';
 
 export const plans = definePage({
   name: 'plans',
@@ -11,4 +12,5 @@ export const plans = definePage({
     phone: { list: 'tabs', at: 1 },
     also: ['scorecard', 'goal', 'newGoal'],
   },
+  component: PlansPage,
 });
