@@ -28,6 +28,7 @@ Status registerBuilderMethods(Registry& registry);
 Status registerGoalPageMethods(Registry& registry);
 Status registerMeActionMethods(Registry& registry);
 Status registerMeasureDialogMethods(Registry& registry);
+Status registerMapMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
