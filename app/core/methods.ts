@@ -34,6 +34,7 @@ import type { BuilderMethods } from './builder-types';
 import type { GoalActionsMethods } from './goal-actions-types';
 import type { GoalPageMethods } from './goal-page-types';
 import type { GoalProgressMethods } from './goal-progress-types';
+import type { MapMethods } from './map-types';
 import type { StartMethods } from './start-types';
 
 export type { DateString };
@@ -62,7 +63,13 @@ export interface DispatchAnswer {
 
 // Getting Started's runs have their own map; the door's map takes them in.
 export interface CoreMethods
-  extends StartMethods, BuilderMethods, GoalPageMethods, GoalActionsMethods, GoalProgressMethods {
+  extends
+    StartMethods,
+    BuilderMethods,
+    GoalPageMethods,
+    GoalActionsMethods,
+    GoalProgressMethods,
+    MapMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -377,6 +384,8 @@ const everyMethod = {
   'views.measureForm': true,
   'views.measureDialog': true,
   'measures.toSave': true,
+  'views.mapPage': true,
+  'map.arrows': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];
