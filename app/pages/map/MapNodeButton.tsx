@@ -24,6 +24,8 @@ export function MapNodeButton({
       type="button"
       className={mark === null ? 'map-node' : `map-node is-${mark}`}
       aria-pressed={mark === 'selected'}
+      // One name, as written: the flex layout would otherwise split it around the comma.
+      aria-label={`${node.name}${node.spoken}`}
       style={scorecardChipStyle(node.scorecardId)}
       data-goal={node.id}
       onClick={onPick}
@@ -31,7 +33,6 @@ export function MapNodeButton({
       <Face level={node.face} size={26} title="" />
       <span className="map-node-name">{node.name}</span>
       {node.supports !== null && <GroupMark size={16} />}
-      <span className="sr-only">{node.spoken}</span>
     </button>
   );
 }

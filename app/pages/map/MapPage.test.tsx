@@ -85,9 +85,11 @@ describe('the map page', () => {
         .map((b) => b.querySelector('.map-node-name')?.textContent),
     ).toEqual(['Save a fund', 'Pay off the card']);
     expect(within(healthy).getByRole('button').textContent).toContain('Sleep seven hours');
-    expect(node('Sleep seven hours').textContent).toContain(
-      ', No score yet, supports Club: Rest up',
-    );
+    expect(
+      screen.getByRole('button', {
+        name: 'Sleep seven hours, No score yet, supports Club: Rest up',
+      }),
+    ).toBeTruthy();
     // The goal in Later is not drawn; its empty layer offers the goal builder.
     expect(within(better).queryByText('Read every day')).toBeNull();
     fireEvent.click(within(people).getByRole('button', { name: 'Add a goal to Me and People' }));
