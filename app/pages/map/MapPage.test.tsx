@@ -167,6 +167,11 @@ describe('the map page', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Close' }));
     expect(screen.queryByText('Add another goal to draw an arrow.')).toBeNull();
     expect(document.activeElement).toBe(node('Sleep seven hours'));
+    // Escape from inside the panel closes it the same way.
+    pick('Sleep seven hours');
+    fireEvent.keyDown(screen.getByRole('button', { name: 'Close' }), { key: 'Escape' });
+    expect(screen.queryByRole('button', { name: 'Close' })).toBeNull();
+    expect(document.activeElement).toBe(node('Sleep seven hours'));
   });
 
   it('lets go of a goal that leaves the map', () => {

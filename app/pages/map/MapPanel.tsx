@@ -55,7 +55,16 @@ export function MapPanel(props: MapPanelProps) {
   const titleId = useId();
   const { panel } = node;
   return (
-    <section className="tile map-panel" aria-labelledby={titleId}>
+    <section
+      className="tile map-panel"
+      aria-labelledby={titleId}
+      onKeyDown={(event) => {
+        // A glossary bubble open inside takes its own Escape first.
+        if (event.key !== 'Escape' || event.defaultPrevented) return;
+        event.preventDefault();
+        onClose();
+      }}
+    >
       <div className="map-panel-head">
         <h2 id={titleId}>{node.name}</h2>
         <button ref={closeRef} type="button" className="btn btn-quiet btn-small" onClick={onClose}>

@@ -64,8 +64,10 @@ export function useArrows(
     };
     redraw();
     if (typeof ResizeObserver === 'undefined') return;
+    // A node can change size on its own (its font arriving, its name wrapping).
     const observer = new ResizeObserver(redraw);
     observer.observe(element);
+    for (const node of nodes.current.values()) observer.observe(node);
     return () => {
       observer.disconnect();
     };
