@@ -16,7 +16,7 @@ Result<Json> mapPage(const Json&) {
   return views::map::mapPageJson(scoring::sessionScoring(), plan::sessionPlan());
 }
 
-Result<const Json*> listArg(const Json& args, const char* name) {
+Result<const Json*> mapListArg(const Json& args, const char* name) {
   auto found = args.find(name);
   if (found == args.end()) return Error{std::string("The argument \"") + name + "\" is missing."};
   if (!found->is_array())
@@ -24,7 +24,7 @@ Result<const Json*> listArg(const Json& args, const char* name) {
   return &*found;
 }
 
-Result<views::map::NodeBox> boxArg(const Json& item) {
+Result<views::map::NodeBox> mapBoxArg(const Json& item) {
   if (!item.is_object()) return Error{"Each box must be an object."};
   views::map::NodeBox box;
   ASSIGN_OR_RETURN(box.id, args::textArg(item, "id"));
@@ -38,18 +38,18 @@ Result<views::map::NodeBox> boxArg(const Json& item) {
   return box;
 }
 
-Json pointJson(const views::map::ArrowPoint& point) {
+Json mapPointJson(const views::map::ArrowPoint& point) {
   return {{"x", point.x}, {"y", point.y}};
 }
 
 // A link whose goal has no box yet (not drawn, or not measured) has no arrow; the next
 // measurement brings it.
-Result<Json> arrows(const Json& args) {
-  ASSIGN_OR_RETURN(const Json* boxList, listArg(args, "boxes"));
-  ASSIGN_OR_RETURN(const Json* linkList, listArg(args, "links"));
+Result<Json> mapArrows(const Json& args) {
+  ASSIGN_OR_RETURN(const Json* boxList, mapListArg(args, "boxes"));
+  ASSIGN_OR_RETURN(const Json* linkList, mapListArg(args, "links"));
   std::map<std::string, views::map::NodeBox> boxes;
   for (const auto& item : *boxList) {
-    ASSIGN_OR_RETURN(views::map::NodeBox box, boxArg(item));
+    ASSIGN_OR_RETURN(views::map::NodeBox box, mapBoxArg(item));
     const std::string id = box.id;
     boxes[id] = std::move(box);
   }
@@ -68,10 +68,10 @@ Result<Json> arrows(const Json& args) {
     out.push_back({{"from", from},
                    {"to", to},
                    {"direction", path.direction},
-                   {"start", pointJson(path.start)},
-                   {"control1", pointJson(path.control1)},
-                   {"control2", pointJson(path.control2)},
-                   {"end", pointJson(path.end)},
+                   {"start", mapPointJson(path.start)},
+                   {"control1", mapPointJson(path.control1)},
+                   {"control2", mapPointJson(path.control2)},
+                   {"end", mapPointJson(path.end)},
                    {"d", path.d}});
   }
   return out;
@@ -80,7 +80,7 @@ Result<Json> arrows(const Json& args) {
 }  // namespace
 
 Status registerMapMethods(Registry& registry) {
-  return registry.addAll({{"views.mapPage", mapPage}, {"map.arrows", arrows}});
+  return registry.addAll({{"views.mapPage", mapPage}, {"map.arrows", mapArrows}});
 }
 
 }  // namespace tovrika::api

@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json missionJson(const plan::Profile& profile) {
+Json mapMissionJson(const plan::Profile& profile) {
   const std::string mission = text::trim(profile.mission);
   if (mission.empty()) {
     return {{"set", false},
@@ -91,7 +91,7 @@ Json mapPageJson(scoring::ScoringCache& cache, const plan::Plan& plan) {
   }
 
   return {{"empty", active.empty()},
-          {"mission", missionJson(plan.profile)},
+          {"mission", mapMissionJson(plan.profile)},
           {"layers", std::move(layers)},
           {"nodes", std::move(nodes)},
           {"links", std::move(links)}};
