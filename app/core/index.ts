@@ -140,3 +140,13 @@ export type {
   MeasureFieldsToSave,
   MeasureRemoval,
 } from './goal-progress-types';
+export type {
+  MapArrow,
+  MapBox,
+  MapLayer,
+  MapLink,
+  MapNode,
+  MapPageAnswer,
+  MapPanel,
+  MapPoint,
+} from './map-types';

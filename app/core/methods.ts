@@ -36,6 +36,7 @@ import type { GoalPageMethods } from './goal-page-types';
 import type { ScorecardPageMethods } from './scorecard-page-types';
 import type { GoalProgressMethods } from './goal-progress-types';
 import type { PlansPageMethods } from './plans-page-types';
+import type { MapMethods } from './map-types';
 import type { StartMethods } from './start-types';
 
 export type { DateString };
@@ -71,7 +72,8 @@ export interface CoreMethods
     GoalActionsMethods,
     GoalProgressMethods,
     ScorecardPageMethods,
-    PlansPageMethods {
+    PlansPageMethods,
+    MapMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -388,6 +390,8 @@ const everyMethod = {
   'measures.toSave': true,
   'views.scorecardPage': true,
   'views.plansPage': true,
+  'views.mapPage': true,
+  'map.arrows': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

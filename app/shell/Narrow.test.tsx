@@ -117,7 +117,7 @@ describe('the bottom tabs and the More sheet', () => {
 
 describe('a page still to come', () => {
   it.each<[Route, string]>([
-    [{ name: 'map' }, 'How it connects'],
+    [{ name: 'trends' }, 'Reports'],
     [{ name: 'medos' }, 'Me Dos'],
     [{ name: 'settings' }, 'Settings'],
   ])('on %j is titled once, in the top bar', (route, title) => {

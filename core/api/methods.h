@@ -30,6 +30,7 @@ Status registerMeActionMethods(Registry& registry);
 Status registerMeasureDialogMethods(Registry& registry);
 Status registerScorecardPageMethods(Registry& registry);
 Status registerPlansPageMethods(Registry& registry);
+Status registerMapMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
