@@ -1,21 +1,16 @@
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import { expect, test, type Page } from '@playwright/test';
-import { axeViolations } from './support';
+import {
+  axeViolations,
+  exampleDay,
+  examplePlan,
+  openWithPlan,
+  shots,
+  startEmptyOnFirstLoad,
+} from './support';
 
 // A goal's own page on the example plan for Tuesday 2025-03-04: reached from Home, checked in
 // from, changed through its dialogs and panels, and looked at in both arrangements.
-const today = '2025-03-04';
-const shots =
-  process.env.TOVRIKA_E2E_SHOTS ?? fileURLToPath(new URL('../../build', import.meta.url));
-const examplePlan: unknown = JSON.parse(
-  readFileSync(
-    fileURLToPath(
-      new URL('../../core/tests/fixtures/example-plan-2025-03-04.json', import.meta.url),
-    ),
-    'utf8',
-  ),
-);
+const today = exampleDay;
 
 interface PlanData {
   goals: { id: string; name: string; state: string; endDate: string }[];
@@ -28,38 +23,11 @@ interface PlanData {
 
 interface StoreHandle {
   getState: () => { data: PlanData };
-  actions: { replaceAll: (plan: unknown) => unknown };
-}
-
-declare global {
-  interface Window {
-    __TOVRIKA_STORE__?: unknown;
-  }
 }
 
 test.beforeEach(async ({ context }) => {
-  await context.addInitScript((day) => {
-    const first = sessionStorage.getItem('goal-page-e2e-loaded') === null;
-    sessionStorage.setItem('goal-page-e2e-loaded', '1');
-    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
-      today: day,
-      fresh: first,
-      expose: true,
-    };
-  }, today);
+  await startEmptyOnFirstLoad(context, 'goal-page-e2e-loaded', today);
 });
-
-// The example plan, made the person's own so that what the test changes is kept.
-async function openExample(page: Page, address = 'home'): Promise<void> {
-  await page.goto(`index.html#${address}`);
-  await page.waitForFunction(() => window.__TOVRIKA_STORE__ !== undefined);
-  await page.evaluate((plan) => {
-    (window.__TOVRIKA_STORE__ as StoreHandle).actions.replaceAll({
-      ...(plan as object),
-      isSample: false,
-    });
-  }, examplePlan);
-}
 
 function planOf(page: Page): Promise<PlanData> {
   return page.evaluate(() => (window.__TOVRIKA_STORE__ as StoreHandle).getState().data);
@@ -83,7 +51,7 @@ for (const { name, width, height, scheme } of arrangements) {
   test(`a goal page, ${name}, ${scheme}: whole and accessible`, async ({ page }) => {
     await page.setViewportSize({ width, height });
     await page.emulateMedia({ colorScheme: scheme });
-    await openExample(page);
+    await openWithPlan(page);
     await openGoal(page, 'sg-exercise');
     await expect(
       page.getByRole('heading', { level: 1, name: 'Get regular exercise' }),
@@ -96,7 +64,7 @@ for (const { name, width, height, scheme } of arrangements) {
 test('from Home to a goal, a check-in, a Me Action ticked and a journal entry', async ({
   page,
 }) => {
-  await openExample(page);
+  await openWithPlan(page);
   const focus = page.locator('[data-tile="focus"]');
   const first = focus.getByRole('button').first();
   const name = (await first.locator('.home-row-label').textContent()) ?? '';
@@ -137,7 +105,7 @@ test('from Home to a goal, a check-in, a Me Action ticked and a journal entry', 
 });
 
 test('a slipping goal gets a lower target from the adjust panel', async ({ page }) => {
-  await openExample(page);
+  await openWithPlan(page);
   await openGoal(page, 'sg-certificate');
   await expect(page.getByText('The last two weeks came in under 70%')).toBeVisible();
   await page.getByRole('button', { name: 'Lower my target' }).click();
@@ -155,7 +123,7 @@ test('a slipping goal gets a lower target from the adjust panel', async ({ page 
 });
 
 test('a way to know removed, but never the last one', async ({ page }) => {
-  await openExample(page);
+  await openWithPlan(page);
   await openGoal(page, 'sg-exercise');
   await page.getByRole('button', { name: 'Edit Days I exercised' }).click();
   let dialog = page.getByRole('dialog', { name: "Edit how I'll know" });
@@ -179,7 +147,7 @@ test('a way to know removed, but never the last one', async ({ page }) => {
 });
 
 test('the Me Action dialog by keyboard alone', async ({ page }) => {
-  await openExample(page);
+  await openWithPlan(page);
   await openGoal(page, 'sg-exercise');
   await page.getByRole('button', { name: 'Add a Me Action' }).focus();
   await page.keyboard.press('Enter');
@@ -209,7 +177,7 @@ test('the phone shows one part at a time and the connections under every part', 
   page,
 }) => {
   await page.setViewportSize({ width: 420, height: 900 });
-  await openExample(page);
+  await openWithPlan(page);
   await openGoal(page, 'sg-exercise');
   const parts = page.getByRole('group', { name: 'Parts of this goal' });
   const cases = [
@@ -226,7 +194,7 @@ test('the phone shows one part at a time and the connections under every part', 
 });
 
 test('more time and an ended goal marked done, then the goal removed', async ({ page }) => {
-  await openExample(page);
+  await openWithPlan(page);
   await openGoal(page, 'sg-exercise');
   await page.getByRole('button', { name: 'Goal settings' }).click();
   const settings = page.getByRole('dialog', { name: 'Goal settings' });

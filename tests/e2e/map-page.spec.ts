@@ -1,21 +1,16 @@
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import { expect, test, type Page } from '@playwright/test';
-import { axeViolations } from './support';
+import {
+  axeViolations,
+  exampleDay,
+  examplePlan,
+  openWithPlan,
+  shots,
+  startEmptyOnFirstLoad,
+} from './support';
 
 // The strategy map on the example plan for Tuesday 2025-03-04: reached from the rail, a goal
 // picked, a help link set and its arrow drawn, and the page looked at in both arrangements.
-const today = '2025-03-04';
-const shots =
-  process.env.TOVRIKA_E2E_SHOTS ?? fileURLToPath(new URL('../../build', import.meta.url));
-const examplePlan: unknown = JSON.parse(
-  readFileSync(
-    fileURLToPath(
-      new URL('../../core/tests/fixtures/example-plan-2025-03-04.json', import.meta.url),
-    ),
-    'utf8',
-  ),
-);
+const today = exampleDay;
 
 interface PlanData {
   goals: { id: string; name: string; helps?: string[] }[];
@@ -23,37 +18,11 @@ interface PlanData {
 
 interface StoreHandle {
   getState: () => { data: PlanData };
-  actions: { replaceAll: (plan: unknown) => unknown };
-}
-
-declare global {
-  interface Window {
-    __TOVRIKA_STORE__?: unknown;
-  }
 }
 
 test.beforeEach(async ({ context }) => {
-  await context.addInitScript((day) => {
-    const first = sessionStorage.getItem('map-page-e2e-loaded') === null;
-    sessionStorage.setItem('map-page-e2e-loaded', '1');
-    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
-      today: day,
-      fresh: first,
-      expose: true,
-    };
-  }, today);
+  await startEmptyOnFirstLoad(context, 'map-page-e2e-loaded', today);
 });
-
-async function openExample(page: Page, address = 'home'): Promise<void> {
-  await page.goto(`index.html#${address}`);
-  await page.waitForFunction(() => window.__TOVRIKA_STORE__ !== undefined);
-  await page.evaluate((plan) => {
-    (window.__TOVRIKA_STORE__ as StoreHandle).actions.replaceAll({
-      ...(plan as object),
-      isSample: false,
-    });
-  }, examplePlan);
-}
 
 function helpsOf(page: Page, id: string): Promise<string[] | undefined> {
   return page.evaluate(
@@ -94,7 +63,7 @@ for (const { name, width, height, scheme } of arrangements) {
   }) => {
     await page.setViewportSize({ width, height });
     await page.emulateMedia({ colorScheme: scheme });
-    await openExample(page, 'map');
+    await openWithPlan(page, examplePlan, 'map');
     await expect(page.getByRole('heading', { level: 1, name: 'How it connects' })).toBeVisible();
     await expect(page.locator('path.map-arrow')).toHaveCount(7);
     expect(await axeViolations(page)).toEqual([]);
@@ -110,7 +79,7 @@ for (const { name, width, height, scheme } of arrangements) {
 
 test('from the rail: pick a goal, link it sideways, see the arrow, let go', async ({ page }) => {
   await page.setViewportSize({ width: 1280, height: 1000 });
-  await openExample(page);
+  await openWithPlan(page);
   await page
     .getByRole('navigation', { name: 'Main' })
     .getByRole('button', { name: 'How it connects' })

@@ -1,54 +1,28 @@
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import { expect, test, type Page } from '@playwright/test';
-import { axeViolations } from './support';
+import {
+  axeViolations,
+  exampleDay,
+  examplePlan,
+  openWithPlan,
+  shots,
+  startEmptyOnFirstLoad,
+} from './support';
 
 // The plans page on the example plan for Tuesday 2025-03-04: the four scorecards in both
 // arrangements and both schemes, and the ways on to a scorecard and to a goal.
-const today = '2025-03-04';
-const shots =
-  process.env.TOVRIKA_E2E_SHOTS ?? fileURLToPath(new URL('../../build', import.meta.url));
-const examplePlan: unknown = JSON.parse(
-  readFileSync(
-    fileURLToPath(
-      new URL('../../core/tests/fixtures/example-plan-2025-03-04.json', import.meta.url),
-    ),
-    'utf8',
-  ),
-);
+const today = exampleDay;
 
 interface StoreHandle {
-  actions: { replaceAll: (plan: unknown) => unknown; removeGoal: (id: string) => unknown };
-}
-
-declare global {
-  interface Window {
-    __TOVRIKA_STORE__?: unknown;
-  }
+  actions: { removeGoal: (id: string) => unknown };
 }
 
 test.beforeEach(async ({ context }) => {
-  await context.addInitScript((day) => {
-    const first = sessionStorage.getItem('plans-page-e2e-loaded') === null;
-    sessionStorage.setItem('plans-page-e2e-loaded', '1');
-    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
-      today: day,
-      fresh: first,
-      expose: true,
-    };
-  }, today);
+  await startEmptyOnFirstLoad(context, 'plans-page-e2e-loaded', today);
 });
 
 // The example plan, made the person's own, then the plans page.
 async function openPlans(page: Page): Promise<void> {
-  await page.goto('index.html#home');
-  await page.waitForFunction(() => window.__TOVRIKA_STORE__ !== undefined);
-  await page.evaluate((plan) => {
-    (window.__TOVRIKA_STORE__ as StoreHandle).actions.replaceAll({
-      ...(plan as object),
-      isSample: false,
-    });
-  }, examplePlan);
+  await openWithPlan(page, examplePlan);
   await page.evaluate(() => {
     window.location.hash = 'plans';
   });

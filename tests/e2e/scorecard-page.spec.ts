@@ -1,22 +1,17 @@
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
 import { expect, test, type Locator, type Page } from '@playwright/test';
-import { axeViolations } from './support';
+import {
+  axeViolations,
+  exampleDay,
+  examplePlan as example,
+  openWithPlan,
+  shots,
+  startEmptyOnFirstLoad,
+} from './support';
 
 // One scorecard's page on the example plan for Tuesday 2025-03-04, with a fourth Healthy Me goal
 // waiting in Later: made active, ranked by pointer and by keyboard, looked at in both
 // arrangements and schemes.
-const today = '2025-03-04';
-const shots =
-  process.env.TOVRIKA_E2E_SHOTS ?? fileURLToPath(new URL('../../build', import.meta.url));
-const example = JSON.parse(
-  readFileSync(
-    fileURLToPath(
-      new URL('../../core/tests/fixtures/example-plan-2025-03-04.json', import.meta.url),
-    ),
-    'utf8',
-  ),
-) as { goals: object[]; measures: object[] };
+const today = exampleDay;
 
 // A goal with no check-ins yet, so it scores nothing and leaves the weights to the others.
 const waiting = {
@@ -34,11 +29,12 @@ const waiting = {
   state: 'later',
   createdAt: 1738560000000,
 };
+const { goals, measures } = example as { goals: object[]; measures: object[] };
 const examplePlan = {
   ...example,
-  goals: [...example.goals, waiting],
+  goals: [...goals, waiting],
   measures: [
-    ...example.measures,
+    ...measures,
     {
       id: 'sm-stretch',
       goalId: 'sg-stretch',
@@ -54,33 +50,14 @@ const examplePlan = {
 
 interface StoreHandle {
   getState: () => { data: { goals: { id: string; rank: number; state: string }[] } };
-  actions: { replaceAll: (plan: unknown) => unknown };
-}
-
-declare global {
-  interface Window {
-    __TOVRIKA_STORE__?: unknown;
-  }
 }
 
 test.beforeEach(async ({ context }) => {
-  await context.addInitScript((day) => {
-    const first = sessionStorage.getItem('scorecard-e2e-loaded') === null;
-    sessionStorage.setItem('scorecard-e2e-loaded', '1');
-    (window as unknown as { __TOVRIKA__: object }).__TOVRIKA__ = {
-      today: day,
-      fresh: first,
-      expose: true,
-    };
-  }, today);
+  await startEmptyOnFirstLoad(context, 'scorecard-e2e-loaded', today);
 });
 
 async function openHealthy(page: Page): Promise<void> {
-  await page.goto('index.html#home');
-  await page.waitForFunction(() => window.__TOVRIKA_STORE__ !== undefined);
-  await page.evaluate((plan) => {
-    (window.__TOVRIKA_STORE__ as StoreHandle).actions.replaceAll({ ...plan, isSample: false });
-  }, examplePlan);
+  await openWithPlan(page, examplePlan);
   await page.evaluate(() => {
     window.location.hash = 'scorecard.healthy';
   });
@@ -255,7 +232,8 @@ const arrangements = [
 for (const { name, width, height, scheme } of arrangements) {
   test(`Healthy Me, ${name}, ${scheme}: whole and accessible`, async ({ page }) => {
     await page.setViewportSize({ width, height });
-    await page.emulateMedia({ colorScheme: scheme });
+    // Still needles, so the picture shows where they point.
+    await page.emulateMedia({ colorScheme: scheme, reducedMotion: 'reduce' });
     await openHealthy(page);
     await expect(page.getByRole('heading', { level: 1, name: 'Healthy Me' })).toBeVisible();
     for (const label of [
