@@ -121,7 +121,9 @@ describe('the page', () => {
       'Going bestGoal 1',
       'Needs the most attentionGoal 3',
     ]);
-    fireEvent.click(picks[1] as HTMLElement);
+    const needsAttention = picks[1];
+    if (needsAttention === undefined) throw new Error('No second pick.');
+    fireEvent.click(needsAttention);
     expect(getState().route).toMatchObject({ name: 'goal' });
   });
 
