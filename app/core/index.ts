@@ -150,3 +150,4 @@ export type {
   MapPanel,
   MapPoint,
 } from './map-types';
+export type { ChangeWords } from './guidance-types';

@@ -37,6 +37,7 @@ import type { ScorecardPageMethods } from './scorecard-page-types';
 import type { GoalProgressMethods } from './goal-progress-types';
 import type { PlansPageMethods } from './plans-page-types';
 import type { MapMethods } from './map-types';
+import type { GuidanceMethods } from './guidance-types';
 import type { StartMethods } from './start-types';
 
 export type { DateString };
@@ -73,7 +74,8 @@ export interface CoreMethods
     GoalProgressMethods,
     ScorecardPageMethods,
     PlansPageMethods,
-    MapMethods {
+    MapMethods,
+    GuidanceMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -392,6 +394,7 @@ const everyMethod = {
   'views.plansPage': true,
   'views.mapPage': true,
   'map.arrows': true,
+  'guidance.changeWords': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -3,19 +3,16 @@
 namespace tovrika::api {
 
 Status registerAllMethods(Registry& registry) {
-  for (auto add : {registerCoreMethods,          registerDateMethods,
-                   registerCheckMethods,         registerPlanMethods,
-                   registerGoalMethods,          registerLevelMethods,
-                   registerWeekScoreMethods,     registerScoreViewMethods,
-                   registerPaceMethods,          registerWordMethods,
-                   registerPointsMethods,        registerDueMethods,
-                   registerHomeMethods,          registerQuickAmountMethods,
-                   registerReaderMethods,        registerViewMethods,
-                   registerKnowMeMethods,        registerStartMethods,
-                   registerHubMethods,           registerBuilderMethods,
-                   registerGoalPageMethods,      registerMeActionMethods,
-                   registerMeasureDialogMethods, registerScorecardPageMethods,
-                   registerPlansPageMethods,     registerMapMethods}) {
+  for (auto add :
+       {registerCoreMethods,      registerDateMethods,          registerCheckMethods,
+        registerPlanMethods,      registerGoalMethods,          registerLevelMethods,
+        registerWeekScoreMethods, registerScoreViewMethods,     registerPaceMethods,
+        registerWordMethods,      registerPointsMethods,        registerDueMethods,
+        registerHomeMethods,      registerQuickAmountMethods,   registerReaderMethods,
+        registerViewMethods,      registerKnowMeMethods,        registerStartMethods,
+        registerHubMethods,       registerBuilderMethods,       registerGoalPageMethods,
+        registerMeActionMethods,  registerMeasureDialogMethods, registerScorecardPageMethods,
+        registerPlansPageMethods, registerMapMethods,           registerGuidanceMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -31,6 +31,7 @@ Status registerMeasureDialogMethods(Registry& registry);
 Status registerScorecardPageMethods(Registry& registry);
 Status registerPlansPageMethods(Registry& registry);
 Status registerMapMethods(Registry& registry);
+Status registerGuidanceMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
