@@ -18,6 +18,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startServer } from './page-server.mjs';
 import { largePlanText } from './large-plan.mjs';
+import { median, ms } from './figures.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const repo = resolve(here, '../../..');
@@ -301,13 +302,6 @@ async function oneCheckIn(page) {
   return run;
 }
 
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 === 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
-const ms = (value) => (value >= 100 ? value.toFixed(0) : value.toFixed(1));
 const spread = (values) => `${ms(Math.min(...values))}–${ms(Math.max(...values))}`;
 
 function summary(runs, door) {

@@ -10,6 +10,7 @@ import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startServer } from './page-server.mjs';
+import { median } from './figures.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const repo = resolve(here, '../../..');
@@ -22,11 +23,6 @@ const sentences = [
   'Spend less than 40 dollars a week eating out',
   'Lower my resting heart rate to 60 within 3 months',
 ];
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
 
 const server = await startServer(dist, port);
 const browser = await chromium.launch({

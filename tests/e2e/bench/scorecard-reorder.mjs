@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { startServer } from './page-server.mjs';
 import { largePlanText } from './large-plan.mjs';
+import { median, ms } from './figures.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const repo = resolve(here, '../../..');
@@ -65,13 +66,6 @@ function fullHealthy(plan) {
   }
   return JSON.stringify(plan);
 }
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 === 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-const ms = (value) => (value >= 100 ? value.toFixed(0) : value.toFixed(1));
 
 async function settle(page) {
   await page.waitForTimeout(300);
