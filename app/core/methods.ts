@@ -37,6 +37,7 @@ import type { ScorecardPageMethods } from './scorecard-page-types';
 import type { GoalProgressMethods } from './goal-progress-types';
 import type { PlansPageMethods } from './plans-page-types';
 import type { MapMethods } from './map-types';
+import type { DispatchAnswer } from './dispatch-types';
 import type { GuidanceMethods } from './guidance-types';
 import type { StartMethods } from './start-types';
 
@@ -44,25 +45,7 @@ export type { DateString };
 
 export type NoArgs = Record<string, never>;
 
-// What a plan action answers: its own result, the top-level fields it changed and their new
-// values (null for an optional field that is now absent), and a page to open, if any.
-// The one stretch of a list of records that an action changed: the items replace the old
-// positions from..to (to not included). A check-in arrives as one record, not the whole list.
-export interface ListSplice {
-  readonly from: number;
-  readonly to: number;
-  readonly items: readonly unknown[];
-}
-
-export interface DispatchAnswer {
-  readonly result: unknown;
-  readonly changed: readonly PlanField[];
-  // Changed fields sent whole.
-  readonly fields: { readonly [F in PlanField]?: Plan[F] | null };
-  // Changed lists of records, sent as the stretch that changed.
-  readonly lists: Readonly<Partial<Record<PlanField, ListSplice>>>;
-  readonly open?: string;
-}
+export type { DispatchAnswer, ListSplice } from './dispatch-types';
 
 // Getting Started's runs have their own map; the door's map takes them in.
 export interface CoreMethods
@@ -395,6 +378,9 @@ const everyMethod = {
   'views.mapPage': true,
   'map.arrows': true,
   'guidance.changeWords': true,
+  'guidance.proposeChanges': true,
+  'guidance.vitalFewPicks': true,
+  'guidance.runProposals': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -2,7 +2,7 @@
 // the plan, and the mirror follows. Nothing here throws: a refused action answers a failure
 // with the core's sentence and leaves the plan as it was.
 import { ok, type Result } from '../core/result';
-import { dispatch, dispatchWhole } from './dispatch';
+import { dispatch, dispatchProposalRun, dispatchWhole } from './dispatch';
 import { deepFreeze } from './mirror';
 import { parseAddress } from './route';
 import { navigate } from './screen';
@@ -207,6 +207,14 @@ export type Decision = 'none' | 'stale' | 'dismissed' | 'approved';
 export function raiseProposals(list: readonly Proposal[]): Result<number> {
   const raised = run<number | null>('raiseProposals', { list });
   return raised.ok ? ok(raised.value ?? 0) : raised;
+}
+
+// Runs the planning helper over the plan and raises what it proposes; answers how many
+// proposals were new to the plan.
+export function runProposals(): Result<number> {
+  const answer = dispatchProposalRun();
+  if (!answer.ok) return answer;
+  return ok(typeof answer.value.result === 'number' ? answer.value.result : 0);
 }
 
 // Answers whether the change was carried out.

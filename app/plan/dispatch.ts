@@ -10,7 +10,16 @@ import type { Plan } from '../core/plan-types';
 // Runs one plan action in the core and brings the mirror up to date. A refused action
 // changes neither and answers the core's sentence.
 export function dispatch(name: string, args: object): Result<DispatchAnswer> {
-  const answer = call('plan.dispatch', { name, args });
+  return follow(call('plan.dispatch', { name, args }));
+}
+
+// One run of the planning helper: the core raises what it proposes through the store's
+// action, and the mirror takes it over like any action's changes.
+export function dispatchProposalRun(): Result<DispatchAnswer> {
+  return follow(call('guidance.runProposals', {}));
+}
+
+function follow(answer: Result<DispatchAnswer>): Result<DispatchAnswer> {
   if (!answer.ok) return answer;
   const { changed, fields, lists } = answer.value;
   const data = getState().data;

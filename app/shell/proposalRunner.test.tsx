@@ -1,7 +1,7 @@
 import { act, render } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { call } from '../core';
-import { checkIn, getState, setProfile, type Proposal } from '../plan';
+import { checkIn, getState, navigate, raiseProposals, setProfile, type Proposal } from '../plan';
 import { resetStorageLayer } from '../storage/state';
 import { startUp } from '../storage/startup';
 import { setStorageStatus } from '../storage/status';
@@ -19,7 +19,7 @@ const nudge: Proposal = {
   options: [{ id: 'o1', label: 'Later', change: { type: 'none' } }],
 };
 
-let engine: ReturnType<typeof vi.fn<() => readonly Proposal[]>>;
+let engine: ReturnType<typeof vi.fn<() => unknown>>;
 
 function Runner() {
   useProposalRunner(engine);
@@ -30,7 +30,7 @@ beforeEach(() => {
   vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
   installStorageDouble();
   history.replaceState(null, '', '#plans');
-  engine = vi.fn<() => readonly Proposal[]>(() => [nudge]);
+  engine = vi.fn<() => unknown>(() => raiseProposals([nudge]));
 });
 
 afterEach(() => {
@@ -97,6 +97,22 @@ describe('the proposal runner', () => {
     expect(engine).not.toHaveBeenCalled();
     act(() => {
       setProfile({ onboardingDone: true });
+    });
+    wait(proposalWaitMs);
+    expect(engine).toHaveBeenCalledTimes(1);
+  });
+
+  it('waits on the welcome of the example plan and runs once the person leaves it', () => {
+    startUp({ today: '2025-03-04' });
+    expect(getState().data.isSample).toBe(true);
+    act(() => {
+      navigate('start');
+    });
+    render(<Runner />);
+    wait(proposalWaitMs * 3);
+    expect(engine).not.toHaveBeenCalled();
+    act(() => {
+      navigate('home');
     });
     wait(proposalWaitMs);
     expect(engine).toHaveBeenCalledTimes(1);

@@ -15,6 +15,26 @@ Result<plan::Plan> acceptedPlan(const Json& value) {
   return plan::planFromJson(plan::upgradePlan(value));
 }
 
+Json dispatchedJson(const plan::Dispatched& dispatched) {
+  // Lists of records come back as the one stretch that changed; other fields whole.
+  Json fields = Json::object();
+  Json lists = Json::object();
+  for (const auto& field : dispatched.changed) {
+    auto splice = dispatched.splices.find(field);
+    if (splice != dispatched.splices.end()) {
+      lists[field] = splice->second;
+    } else {
+      fields[field] = plan::fieldJson(plan::sessionPlan(), field);
+    }
+  }
+  Json out = {{"result", dispatched.value},
+              {"changed", dispatched.changed},
+              {"fields", std::move(fields)},
+              {"lists", std::move(lists)}};
+  if (dispatched.openRoute) out["open"] = *dispatched.openRoute;
+  return out;
+}
+
 namespace {
 
 using plan::sessionPlan;
@@ -76,23 +96,7 @@ Result<Json> dispatchAction(const Json& args) {
   Json actionArgs = Json::object();
   if (args.contains("args")) actionArgs = args["args"];
   ASSIGN_OR_RETURN(auto dispatched, plan::dispatchSessionAction(name, actionArgs));
-  // Lists of records come back as the one stretch that changed; other fields whole.
-  Json fields = Json::object();
-  Json lists = Json::object();
-  for (const auto& field : dispatched.changed) {
-    auto splice = dispatched.splices.find(field);
-    if (splice != dispatched.splices.end()) {
-      lists[field] = splice->second;
-    } else {
-      fields[field] = plan::fieldJson(sessionPlan(), field);
-    }
-  }
-  Json out = {{"result", dispatched.value},
-              {"changed", dispatched.changed},
-              {"fields", std::move(fields)},
-              {"lists", std::move(lists)}};
-  if (dispatched.openRoute) out["open"] = *dispatched.openRoute;
-  return out;
+  return dispatchedJson(dispatched);
 }
 
 // The facts of the session's plan, or of one handed in (the saved plan, another window's):
