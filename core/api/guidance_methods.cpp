@@ -25,8 +25,9 @@ Result<Json> changeWordsMethod(const Json& args) {
 }
 
 std::vector<plan::Proposal> sessionProposals() {
-  auto& scoring = scoring::sessionScoring();
-  return guidance::proposeChanges(plan::sessionPlan(), scoring.index(), scoring.today());
+  // The session's cache keeps the goal views and paces a run reads, so a run after a draw
+  // scores nothing again.
+  return guidance::proposeChanges(plan::sessionPlan(), scoring::sessionScoring());
 }
 
 // What one run would raise, without raising it.
@@ -37,10 +38,9 @@ Result<Json> proposeChangesMethod(const Json&) {
 }
 
 Result<Json> vitalFewPicksMethod(const Json&) {
-  auto& scoring = scoring::sessionScoring();
   Json out = Json::array();
   for (const auto& change :
-       guidance::vitalFewPicks(plan::sessionPlan(), scoring.index(), scoring.today())) {
+       guidance::vitalFewPicks(plan::sessionPlan(), scoring::sessionScoring())) {
     out.push_back(plan::toJson(change));
   }
   return out;
