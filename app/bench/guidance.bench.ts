@@ -27,10 +27,6 @@ function propose(): void {
 }
 
 describe('one run of the planning helper', () => {
-  bench('guidance.proposeChanges, example plan', propose, {
-    setup: put(example, exampleToday),
-  });
-
   bench(`guidance.proposeChanges, plan of ${large.checkIns.length} check-ins`, propose, {
     setup: put(large, largeToday),
   });
@@ -47,4 +43,8 @@ describe('one run of the planning helper', () => {
     },
     { setup: put(large, largeToday) },
   );
+
+  bench('guidance.proposeChanges, example plan', propose, {
+    setup: put(example, exampleToday),
+  });
 });
