@@ -151,3 +151,18 @@ export type {
   MapPoint,
 } from './map-types';
 export type { ChangeWords } from './guidance-types';
+export type {
+  ApprovalsBanner,
+  ApprovalsEarlier,
+  ApprovalsEmpty,
+  ApprovalsPageAnswer,
+  ApproveAllWords,
+  EarlierRow,
+  ProposalBalanceContext,
+  ProposalCardAnswer,
+  ProposalCardOption,
+  ProposalContext,
+  ProposalGoalContext,
+  ProposalMeDoItem,
+  ProposalVitalFewContext,
+} from './approvals-types';

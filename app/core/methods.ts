@@ -40,6 +40,7 @@ import type { MapMethods } from './map-types';
 import type { DispatchAnswer } from './dispatch-types';
 import type { GuidanceMethods } from './guidance-types';
 import type { StartMethods } from './start-types';
+import type { ApprovalsMethods } from './approvals-types';
 
 export type { DateString };
 
@@ -58,7 +59,8 @@ export interface CoreMethods
     ScorecardPageMethods,
     PlansPageMethods,
     MapMethods,
-    GuidanceMethods {
+    GuidanceMethods,
+    ApprovalsMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -381,6 +383,9 @@ const everyMethod = {
   'guidance.proposeChanges': true,
   'guidance.vitalFewPicks': true,
   'guidance.runProposals': true,
+  'views.approvalsPage': true,
+  'views.proposalCard': true,
+  'guidance.approveAllWords': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -12,7 +12,8 @@ Status registerAllMethods(Registry& registry) {
         registerViewMethods,      registerKnowMeMethods,        registerStartMethods,
         registerHubMethods,       registerBuilderMethods,       registerGoalPageMethods,
         registerMeActionMethods,  registerMeasureDialogMethods, registerScorecardPageMethods,
-        registerPlansPageMethods, registerMapMethods,           registerGuidanceMethods}) {
+        registerPlansPageMethods, registerMapMethods,           registerGuidanceMethods,
+        registerApprovalsMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -32,6 +32,7 @@ Status registerScorecardPageMethods(Registry& registry);
 Status registerPlansPageMethods(Registry& registry);
 Status registerMapMethods(Registry& registry);
 Status registerGuidanceMethods(Registry& registry);
+Status registerApprovalsMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
