@@ -129,9 +129,20 @@ function storeOf(page: Page) {
   });
 }
 
-async function openApprovals(page: Page, proposals: object[]): Promise<void> {
+// A moment after the plan opens, Ostrel proposes what the example plan needs and the
+// proposals put in leave open: the certificate's course correction, the balance and the
+// review, and the evaluation or the vital few when no proposal of that kind is waiting. The
+// test waits for that run, so that what it counts does not change under it.
+async function openApprovals(
+  page: Page,
+  proposals: object[],
+  raisedByOstrel: number,
+): Promise<void> {
   await openWithPlan(page, planWith(proposals), 'approvals');
   await expect(page.getByRole('heading', { level: 1, name: 'Ostrel' })).toBeVisible();
+  await expect
+    .poll(async () => (await storeOf(page)).data.proposals.length)
+    .toBe(proposals.length + raisedByOstrel);
 }
 
 const card = (page: Page, title: string) => page.getByRole('article', { name: title });
@@ -149,12 +160,16 @@ for (const { name, width, height, scheme } of arrangements) {
   }) => {
     await page.setViewportSize({ width, height });
     await page.emulateMedia({ colorScheme: scheme });
-    await openApprovals(page, [nudge, vitalFew, courseCorrection, evaluate, decidedEarlier]);
+    await openApprovals(page, [nudge, vitalFew, courseCorrection, evaluate, decidedEarlier], 3);
+    // Ostrel's own proposals come first in the plan, so they lead among their kind.
     await expect(page.getByRole('heading', { level: 2 })).toHaveText([
-      '4 proposals are waiting',
+      '7 proposals are waiting',
       'Time to evaluate: Pack lunch on workdays',
+      'Adjust the route: Earn my project certificate',
       'Adjust the route: Sleep seven hours',
+      'A Better Me is 25 points behind Healthy Me',
       'Three small steps for this week',
+      'Your weekly review is ready',
       'Time for a check-in',
       /^Earlier/,
     ]);
@@ -164,9 +179,9 @@ for (const { name, width, height, scheme } of arrangements) {
       'Proposed yesterday',
     );
     if (name === 'wide') {
-      await expect(page.locator('nav').getByText('4 waiting')).toBeAttached();
+      await expect(page.locator('nav').getByText('7 waiting')).toBeAttached();
     } else {
-      await expect(page.getByRole('button', { name: 'Ostrel, 4 waiting' })).toBeVisible();
+      await expect(page.getByRole('button', { name: 'Ostrel, 7 waiting' })).toBeVisible();
     }
     await page.getByRole('button', { name: /^Earlier/ }).click();
     await page.screenshot({
@@ -180,7 +195,7 @@ for (const { name, width, height, scheme } of arrangements) {
 test('a picked choice approved, another card dismissed, both listed under Earlier', async ({
   page,
 }) => {
-  await openApprovals(page, [vitalFew, courseCorrection, decidedEarlier]);
+  await openApprovals(page, [vitalFew, courseCorrection, decidedEarlier], 4);
   const course = card(page, 'Adjust the route: Sleep seven hours');
   await course.getByRole('radio', { name: 'Move the date' }).check();
   await course.getByRole('button', { name: 'Approve' }).click();
@@ -196,8 +211,9 @@ test('a picked choice approved, another card dismissed, both listed under Earlie
   await expect(vital).toContainText('For Call family every week');
   await vital.getByRole('button', { name: 'Dismiss' }).click();
   await expect(page.getByText('Dismissed. Nothing in your plan changed.')).toBeVisible();
-  await expect(page.getByRole('heading', { name: 'Nothing is waiting.' })).toBeVisible();
-  await expect(page.locator('nav').getByText('waiting')).toHaveCount(0);
+  await expect(vital).toBeHidden();
+  // Ostrel's own four are still waiting.
+  await expect(page.locator('nav').getByText('4 waiting')).toBeAttached();
 
   const toggle = page.getByRole('button', { name: /^Earlier/ });
   await expect(toggle).toHaveText('Earlier3Show');
@@ -213,19 +229,24 @@ test('a picked choice approved, another card dismissed, both listed under Earlie
   await expect(rows.nth(2)).toContainText('Feb 25');
 });
 
-test('approve all leaves the evaluation, counts two and opens the check-in', async ({ page }) => {
-  await openApprovals(page, [nudge, courseCorrection, evaluate]);
-  await expect(page.getByText(', so 1 will stay here.', { exact: false })).toBeVisible();
+test('approve all leaves what only opens a screen, counts the rest and opens the check-in', async ({
+  page,
+}) => {
+  // With Ostrel's course correction, balance, vital few and review beside them.
+  await openApprovals(page, [nudge, courseCorrection, evaluate], 4);
+  await expect(page.getByText(', so 2 will stay here.', { exact: false })).toBeVisible();
   await page.getByRole('button', { name: 'Approve all' }).click();
-  await expect(page.getByText('Approved 2 proposals', { exact: true })).toBeVisible();
+  await expect(page.getByText('Approved 5 proposals', { exact: true })).toBeVisible();
   await expect(page.getByRole('dialog', { name: 'Check in' })).toBeVisible();
   const { data, checkInFor } = await storeOf(page);
   expect(checkInFor).toBe('all');
-  expect(data.proposals.map((p) => [p.id, p.state])).toEqual([
+  const states = data.proposals.map((p) => [p.id, p.state]);
+  expect(states.filter(([id]) => id?.startsWith('p-'))).toEqual([
     ['p-nudge', 'approved'],
     ['p-course', 'approved'],
     ['p-evaluate', 'waiting'],
   ]);
+  expect(states.filter(([, state]) => state === 'waiting')).toHaveLength(2);
   await page.keyboard.press('Escape');
   await expect(card(page, 'Time to evaluate: Pack lunch on workdays')).toBeVisible();
   await expect(page.getByRole('heading', { level: 2, name: 'Waiting' })).toBeVisible();
