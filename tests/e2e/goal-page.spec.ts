@@ -104,9 +104,17 @@ test('from Home to a goal, a check-in, a Me Action ticked and a journal entry', 
   await expect(page.getByText('The walk at lunch helped.')).toBeVisible();
 });
 
-test('a slipping goal gets a lower target from the adjust panel', async ({ page }) => {
+test("a slipping goal offers Ostrel's route, and once dismissed a lower target by hand", async ({
+  page,
+}) => {
   await openWithPlan(page);
   await openGoal(page, 'sg-certificate');
+  // A moment after the plan opens, Ostrel proposes a course correction for this goal, and
+  // the panel offers its options until it is decided.
+  const panel = page.getByRole('region', { name: 'Adjust the route' });
+  await expect(panel.getByText('Ostrel proposes')).toBeVisible();
+  await expect(panel.getByRole('button', { name: 'Approve: Move the date' })).toBeVisible();
+  await panel.getByRole('button', { name: 'Dismiss' }).click();
   await expect(page.getByText('The last two weeks came in under 70%')).toBeVisible();
   await page.getByRole('button', { name: 'Lower my target' }).click();
   const dialog = page.getByRole('dialog', { name: 'Lower my target' });

@@ -28,9 +28,17 @@ async function open(page: Page, address = ''): Promise<Locator> {
   return nav;
 }
 
-// The entries of a navigation list marked as the current page.
+// Ostrel's entry also counts the proposals waiting, which the example plan soon has.
+const waitingCount = /\s*\d+ waiting$/;
+
+function entryName(label: string): string | RegExp {
+  return label === 'Ostrel' ? /^Ostrel(\s*\d+ waiting)?$/ : label;
+}
+
+// The entries of a navigation list marked as the current page, without the waiting count.
 async function currentIn(list: Locator): Promise<string[]> {
-  return list.locator('[aria-current="page"]').allTextContents();
+  const texts = await list.locator('[aria-current="page"]').allTextContents();
+  return texts.map((text) => text.replace(waitingCount, ''));
 }
 
 const railEntries: readonly (readonly [string, string])[] = [
@@ -53,7 +61,7 @@ test('every page is reachable from the rail, with its entry marked current', asy
   const rail = await open(page, '#plans');
   await expect(page.getByRole('banner')).toHaveCount(0);
   for (const [label, name] of railEntries) {
-    await rail.getByRole('button', { name: label, exact: true }).click();
+    await rail.getByRole('button', { name: entryName(label), exact: true }).click();
     await expect(page).toHaveURL(new RegExp(`#${name}$`));
     expect(await currentIn(rail)).toEqual([label]);
   }
@@ -109,7 +117,7 @@ test('every page is reachable from the tabs and the More sheet at 899 pixels', a
   const tabs = await open(page, '#map');
   await expect(page.getByRole('banner')).toBeVisible();
   for (const [label, name] of tabEntries) {
-    await tabs.getByRole('button', { name: label, exact: true }).click();
+    await tabs.getByRole('button', { name: entryName(label), exact: true }).click();
     await expect(page).toHaveURL(new RegExp(`#${name}$`));
     expect(await currentIn(tabs)).toEqual([label]);
   }
@@ -120,7 +128,7 @@ test('every page is reachable from the tabs and the More sheet at 899 pixels', a
       await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
       await page.screenshot({ path: shot('more-sheet') });
     }
-    await sheet.getByRole('button', { name: label, exact: true }).click();
+    await sheet.getByRole('button', { name: entryName(label), exact: true }).click();
     await expect(sheet).toHaveCount(0);
     await expect(page).toHaveURL(new RegExp(`#${name}$`));
     expect(await currentIn(tabs)).toEqual(['More']);
