@@ -166,3 +166,11 @@ export type {
   ProposalMeDoItem,
   ProposalVitalFewContext,
 } from './approvals-types';
+export type {
+  MeDoCheck,
+  MeDoForm,
+  MeDoFormFields,
+  MeDoGoalChoice,
+  MeDoGoalOption,
+  MeDoSaved,
+} from './me-do-types';

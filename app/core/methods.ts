@@ -41,6 +41,7 @@ import type { DispatchAnswer } from './dispatch-types';
 import type { GuidanceMethods } from './guidance-types';
 import type { StartMethods } from './start-types';
 import type { ApprovalsMethods } from './approvals-types';
+import type { MeDoMethods } from './me-do-types';
 
 export type { DateString };
 
@@ -60,7 +61,8 @@ export interface CoreMethods
     PlansPageMethods,
     MapMethods,
     GuidanceMethods,
-    ApprovalsMethods {
+    ApprovalsMethods,
+    MeDoMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -386,6 +388,10 @@ const everyMethod = {
   'views.approvalsPage': true,
   'views.proposalCard': true,
   'guidance.approveAllWords': true,
+  'meDos.form': true,
+  'meDos.check': true,
+  'meDos.withGoal': true,
+  'meDos.priority': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

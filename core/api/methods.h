@@ -33,6 +33,7 @@ Status registerPlansPageMethods(Registry& registry);
 Status registerMapMethods(Registry& registry);
 Status registerGuidanceMethods(Registry& registry);
 Status registerApprovalsMethods(Registry& registry);
+Status registerMeDoMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
