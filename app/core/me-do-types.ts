@@ -70,7 +70,8 @@ export interface MeDoCheck {
 
 export interface MeDoMethods {
   'meDos.form': {
-    args: { id?: string; prefill?: Partial<MeDoFormFields> };
+    // A prefill holds any of a Me Do's fields; what it lacks starts empty.
+    args: { id?: string; prefill?: object };
     result: MeDoForm;
   };
   'meDos.check': { args: { fields: MeDoFormFields }; result: MeDoCheck };

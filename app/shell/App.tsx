@@ -1,7 +1,8 @@
 // The root: the frame with its page, and over it, from back to front, the check-in dialog,
 // the Me Do form, the question of which plan to keep, and the toasts.
 import { CheckInDialog } from '../goals/checkin';
-import { closeCheckIn, usePlanStore } from '../plan';
+import { MeDoDialog } from '../medos/MeDoDialog';
+import { closeCheckIn, closeMeDoForm, usePlanStore } from '../plan';
 import { ChoiceDialog } from '../storage';
 import { useScorecardColours, useThemeAttribute } from '../theme';
 import { FailureBoundary } from './Failure';
@@ -40,6 +41,13 @@ function CheckInHost() {
   );
 }
 
+// The Me Do form over whatever page is open, while the store holds a request for it.
+function MeDoFormHost() {
+  const request = usePlanStore((state) => state.meDoForm);
+  if (request === null) return null;
+  return <MeDoDialog request={request} onClose={closeMeDoForm} />;
+}
+
 export function App() {
   return (
     <>
@@ -47,8 +55,7 @@ export function App() {
         <Frame />
       </FailureBoundary>
       <CheckInHost />
-      {/* ME DO FORM: the Me Do form goes here, drawn while meDoForm is set, with its id and
-          prefill, once it is built. */}
+      <MeDoFormHost />
       <ChoiceDialog />
       <Toasts />
       <Announcer />
