@@ -28,3 +28,4 @@ export { Toasts } from './Toasts';
 export { GroupMark, ProductMark } from './Mark';
 export { initialOf } from './initial';
 export { narrowQuery, useNarrow } from './useNarrow';
+export { FormField } from './FormField';

@@ -1,9 +1,9 @@
 // The one dialog that adds, edits or removes a Me Do, over whatever page is open. The core
 // says where the fields start, what is wrong with them and what saving writes; the dialog
 // holds what is typed until it is saved.
-import { useId, useState, type ReactNode } from 'react';
+import { useId, useState } from 'react';
 import type { MeDoForm, MeDoFormFields } from '../core';
-import { ConfirmTwiceButton, Dialog, ScorecardChips, Stepper } from '../components';
+import { ConfirmTwiceButton, Dialog, FormField, ScorecardChips, Stepper } from '../components';
 import { glossaryByKey, Term } from '../glossary';
 import {
   addMeDo,
@@ -25,32 +25,6 @@ export function MeDoDialog({ request, onClose }: MeDoDialogProps) {
   // The form is read once: the dialog keeps its own copy until it is saved.
   const [form] = useState(() => meDoForm(request));
   return <Opened form={form} onClose={onClose} />;
-}
-
-function Field({
-  label,
-  htmlFor,
-  hint,
-  children,
-}: {
-  readonly label: ReactNode;
-  readonly htmlFor?: string;
-  readonly hint?: ReactNode;
-  readonly children: ReactNode;
-}) {
-  return (
-    <div className="field">
-      {htmlFor === undefined ? (
-        <span className="field-label">{label}</span>
-      ) : (
-        <label className="field-label" htmlFor={htmlFor}>
-          {label}
-        </label>
-      )}
-      {children}
-      {hint !== undefined && <p className="field-hint">{hint}</p>}
-    </div>
-  );
 }
 
 const optional = <span className="muted"> (optional)</span>;
@@ -123,7 +97,7 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
   return (
     <Dialog title={form.title} subtitle={form.line} footer={footer} onClose={onClose}>
       <div className="me-do-form">
-        <Field label="To do for me" htmlFor={`${id}-item`}>
+        <FormField label="To do for me" htmlFor={`${id}-item`}>
           <input
             id={`${id}-item`}
             type="text"
@@ -143,8 +117,8 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
               {itemProblem}
             </p>
           )}
-        </Field>
-        <Field label={<>Details {optional}</>} htmlFor={`${id}-description`}>
+        </FormField>
+        <FormField label={<>Details {optional}</>} htmlFor={`${id}-description`}>
           <textarea
             id={`${id}-description`}
             rows={2}
@@ -154,9 +128,9 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
               change({ description: event.target.value });
             }}
           />
-        </Field>
+        </FormField>
         <div className="me-do-dates">
-          <Field label="Start date" htmlFor={`${id}-start`}>
+          <FormField label="Start date" htmlFor={`${id}-start`}>
             <input
               id={`${id}-start`}
               type="date"
@@ -165,8 +139,8 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
                 change({ start: event.target.value });
               }}
             />
-          </Field>
-          <Field label="Due date" htmlFor={`${id}-due`}>
+          </FormField>
+          <FormField label="Due date" htmlFor={`${id}-due`}>
             <input
               id={`${id}-due`}
               type="date"
@@ -177,14 +151,14 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
                 change({ due: event.target.value });
               }}
             />
-          </Field>
+          </FormField>
         </div>
         {datesProblem !== null && (
           <p id={`${id}-dates-problem`} className="field-problem" role="alert">
             {datesProblem}
           </p>
         )}
-        <Field label="Priority" hint="1 is low, 10 is high">
+        <FormField label="Priority" hint="1 is low, 10 is high">
           <Stepper
             label="Priority"
             value={fields.priority}
@@ -195,8 +169,8 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
               change({ priority: meDoPriority(value) });
             }}
           />
-        </Field>
-        <Field
+        </FormField>
+        <FormField
           label={
             <>
               Which Me is it for?
@@ -212,8 +186,8 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
               change({ scorecards });
             }}
           />
-        </Field>
-        <Field
+        </FormField>
+        <FormField
           label={
             <>
               <Term term="goal" />
@@ -245,8 +219,8 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
               </optgroup>
             ))}
           </select>
-        </Field>
-        <Field label="Why it matters" htmlFor={`${id}-motivation`}>
+        </FormField>
+        <FormField label="Why it matters" htmlFor={`${id}-motivation`}>
           <input
             id={`${id}-motivation`}
             type="text"
@@ -258,8 +232,8 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
             }}
             onKeyDown={onEnter}
           />
-        </Field>
-        <Field label="If I don't do it" htmlFor={`${id}-ifNot`}>
+        </FormField>
+        <FormField label="If I don't do it" htmlFor={`${id}-ifNot`}>
           <input
             id={`${id}-ifNot`}
             type="text"
@@ -271,7 +245,7 @@ function Opened({ form, onClose }: { readonly form: MeDoForm; readonly onClose: 
             }}
             onKeyDown={onEnter}
           />
-        </Field>
+        </FormField>
       </div>
     </Dialog>
   );

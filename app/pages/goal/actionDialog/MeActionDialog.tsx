@@ -1,8 +1,8 @@
 // Adds a Me Action to the goal, or changes or removes one. The core says where the fields
 // start, what is wrong with them and what saving writes; the dialog holds what is typed.
-import { useEffect, useId, useState, type ReactNode } from 'react';
+import { useEffect, useId, useState } from 'react';
 import type { MeActionFields, MeActionForm } from '../../../core';
-import { ConfirmTwiceButton, Dialog, Segmented } from '../../../components';
+import { ConfirmTwiceButton, Dialog, FormField, Segmented } from '../../../components';
 import { addAction, removeAction, toast, updateAction } from '../../../plan';
 import type { ActionKind, Repeat } from '../../../plan';
 import { meActionCheck, meActionForm, newMeAction } from './meActionForm';
@@ -41,29 +41,6 @@ function Problem({ id, text }: { readonly id: string; readonly text: string | nu
     <p id={id} className="me-action-problem">
       {text}
     </p>
-  );
-}
-
-function Field({
-  label,
-  htmlFor,
-  children,
-}: {
-  readonly label: string;
-  readonly htmlFor?: string;
-  readonly children: ReactNode;
-}) {
-  return (
-    <div className="field">
-      {htmlFor === undefined ? (
-        <span className="field-label">{label}</span>
-      ) : (
-        <label className="field-label" htmlFor={htmlFor}>
-          {label}
-        </label>
-      )}
-      {children}
-    </div>
   );
 }
 
@@ -131,7 +108,7 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
   return (
     <Dialog title={form.title} subtitle={form.subtitle} footer={footer} onClose={onClose}>
       <div className="me-action-form">
-        <Field label="What will I do?" htmlFor={`${id}-text`}>
+        <FormField label="What will I do?" htmlFor={`${id}-text`}>
           <input
             id={`${id}-text`}
             type="text"
@@ -151,9 +128,9 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
             }}
           />
           <Problem id={`${id}-text-problem`} text={textProblem} />
-        </Field>
+        </FormField>
         {form.adding && form.ideas.length > 0 && (
-          <Field label="Ideas for this goal">
+          <FormField label="Ideas for this goal">
             <div role="group" aria-label="Ideas for this goal" className="chips">
               {form.ideas.map((idea) => (
                 <button
@@ -169,9 +146,9 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
                 </button>
               ))}
             </div>
-          </Field>
+          </FormField>
         )}
-        <Field label="What kind of step is it?">
+        <FormField label="What kind of step is it?">
           <Segmented
             label="A one-time task or a habit"
             options={kinds}
@@ -180,9 +157,9 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
               change({ kind });
             }}
           />
-        </Field>
+        </FormField>
         {fields.kind === 'habit' ? (
-          <Field label="How often?">
+          <FormField label="How often?">
             <Segmented
               label="How often the habit repeats"
               options={repeats}
@@ -191,9 +168,9 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
                 change({ repeat });
               }}
             />
-          </Field>
+          </FormField>
         ) : (
-          <Field label="Due date, if it has one" htmlFor={`${id}-due`}>
+          <FormField label="Due date, if it has one" htmlFor={`${id}-due`}>
             <input
               id={`${id}-due`}
               type="date"
@@ -202,9 +179,9 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
                 change({ dueDate: event.target.value });
               }}
             />
-          </Field>
+          </FormField>
         )}
-        <Field label="Link, if it helps" htmlFor={`${id}-link`}>
+        <FormField label="Link, if it helps" htmlFor={`${id}-link`}>
           <input
             id={`${id}-link`}
             type="text"
@@ -222,8 +199,8 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
             }}
           />
           <Problem id={`${id}-link-problem`} text={linkProblem} />
-        </Field>
-        <Field label="Note, if it helps" htmlFor={`${id}-note`}>
+        </FormField>
+        <FormField label="Note, if it helps" htmlFor={`${id}-note`}>
           <input
             id={`${id}-note`}
             type="text"
@@ -234,7 +211,7 @@ function Opened({ form, goalId, actionId, onClose }: OpenedProps) {
               change({ note: event.target.value });
             }}
           />
-        </Field>
+        </FormField>
       </div>
     </Dialog>
   );
