@@ -174,3 +174,21 @@ export type {
   MeDoGoalOption,
   MeDoSaved,
 } from './me-do-types';
+export type {
+  MeDoChip,
+  MeDoLingering,
+  MeDoList,
+  MeDoNamed,
+  MeDoRow,
+  MeDoRowSide,
+  MeDoScorecardNamed,
+  MeDosEmptyState,
+  MeDosPageAnswer,
+  MeDosPageArgs,
+  MeDosShow,
+  WeekActionLine,
+  WeekAnyTime,
+  WeekBoard,
+  WeekDay,
+  WeekMeDoLine,
+} from './me-dos-page-types';

@@ -42,6 +42,7 @@ import type { GuidanceMethods } from './guidance-types';
 import type { StartMethods } from './start-types';
 import type { ApprovalsMethods } from './approvals-types';
 import type { MeDoMethods } from './me-do-types';
+import type { MeDosPageMethods } from './me-dos-page-types';
 
 export type { DateString };
 
@@ -62,7 +63,8 @@ export interface CoreMethods
     MapMethods,
     GuidanceMethods,
     ApprovalsMethods,
-    MeDoMethods {
+    MeDoMethods,
+    MeDosPageMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -392,6 +394,7 @@ const everyMethod = {
   'meDos.check': true,
   'meDos.withGoal': true,
   'meDos.priority': true,
+  'views.meDosPage': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -13,7 +13,7 @@ Status registerAllMethods(Registry& registry) {
         registerHubMethods,       registerBuilderMethods,       registerGoalPageMethods,
         registerMeActionMethods,  registerMeasureDialogMethods, registerScorecardPageMethods,
         registerPlansPageMethods, registerMapMethods,           registerGuidanceMethods,
-        registerApprovalsMethods, registerMeDoMethods}) {
+        registerApprovalsMethods, registerMeDoMethods,          registerMeDosPageMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -34,6 +34,7 @@ Status registerMapMethods(Registry& registry);
 Status registerGuidanceMethods(Registry& registry);
 Status registerApprovalsMethods(Registry& registry);
 Status registerMeDoMethods(Registry& registry);
+Status registerMeDosPageMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);
