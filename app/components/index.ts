@@ -29,3 +29,4 @@ export { GroupMark, ProductMark } from './Mark';
 export { initialOf } from './initial';
 export { narrowQuery, useNarrow } from './useNarrow';
 export { FormField } from './FormField';
+export { GoalLink } from './GoalLink';

@@ -1,7 +1,7 @@
 // Goals that live in another scorecard and count here too.
 import type { FullScorecardPage } from '../../core';
 import { ViewBadge, ViewFace } from '../../scoring';
-import { GoalLink } from './GoalLink';
+import { GoalLink } from '../../components';
 
 export function AlsoCounts({ rows }: { readonly rows: FullScorecardPage['also'] }) {
   return (

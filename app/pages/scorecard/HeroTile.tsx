@@ -3,7 +3,7 @@
 import type { FullScorecardPage } from '../../core';
 import { navigate } from '../../plan';
 import { Gauge, SinceLastWeek, ViewFace, viewWord } from '../../scoring';
-import { GoalLink } from './GoalLink';
+import { GoalLink } from '../../components';
 
 export function HeroTile({
   answer,

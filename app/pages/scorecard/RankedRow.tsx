@@ -14,7 +14,7 @@ import {
   trendTone,
   viewWord,
 } from '../../scoring';
-import { GoalLink } from './GoalLink';
+import { GoalLink } from '../../components';
 
 export interface RankedRowProps {
   readonly row: RankedGoalRow;

@@ -2,7 +2,7 @@
 import type { ScorecardShelf } from '../../core';
 import { setGoalState, toast } from '../../plan';
 import { ViewBadge, ViewFace } from '../../scoring';
-import { GoalLink } from './GoalLink';
+import { GoalLink } from '../../components';
 
 function ShelfRow({
   row,

@@ -1,6 +1,6 @@
-// A goal named in a list of the scorecard page: a link to its own page.
+// A goal named in a list: a link to its own page.
 import type { ReactNode } from 'react';
-import { addressOf, navigate } from '../../plan';
+import { addressOf, navigate } from '../plan';
 
 export function GoalLink({
   goalId,
