@@ -1,6 +1,7 @@
 #include "plan/actions/common.h"
 #include "plan/actions/goal_rules.h"
 #include "plan/plan.h"
+#include "plan/point_awards.h"
 #include "support/text.h"
 
 namespace tovrika::plan {
@@ -76,7 +77,7 @@ Result<ActionOutcome> toggleMeDo(PlanEdit& edit, const Json& args) {
   }
   edit.meDos()[static_cast<std::size_t>(index)] = std::move(meDo);
   if (edit.plan().meDos[static_cast<std::size_t>(index)].done) {
-    recordPoints(edit, "Me Do done", 2);
+    recordPoints(edit, "Me Do done", kMeDoDonePoints);
   } else {
     takeBackPoints(edit, "Me Do done");
   }

@@ -15,7 +15,7 @@ namespace tovrika::views::medos {
 // A row just ticked in the to-do list, held at the index it had.
 struct Lingering {
   std::string id;
-  int index = 0;
+  long long index = 0;
 };
 
 struct MeDosPageArgs {
