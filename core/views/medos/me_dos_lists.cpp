@@ -15,12 +15,12 @@ std::string scorecardName(const MeDoNames& names, const std::string& id) {
   return found == names.scorecards.end() ? id : found->second;
 }
 
-Json listJson(const char* heading, const char* note, Json rows, Json empty) {
+Json meDoListJson(const char* heading, const char* note, Json rows, Json empty) {
   return {
       {"heading", heading}, {"note", note}, {"rows", std::move(rows)}, {"empty", std::move(empty)}};
 }
 
-Json emptyJson(const std::string& text, bool showAll) {
+Json listEmptyJson(const std::string& text, bool showAll) {
   return {{"text", text}, {"showAll", showAll}};
 }
 
@@ -33,14 +33,14 @@ Json toDoListJson(const MeDosModel& model, const std::vector<ToDoRow>& rows, con
   Json empty = nullptr;
   if (rows.empty()) {
     // Clearing the filter helps only when there is something open behind it.
-    empty =
-        filter && !model.ranked.empty()
-            ? emptyJson("Nothing to do for " + scorecardName(names, *filter) + " right now.", true)
-            : emptyJson("All clear. Add a Me Do when the next thing comes up.", false);
+    empty = filter && !model.ranked.empty()
+                ? listEmptyJson(
+                      "Nothing to do for " + scorecardName(names, *filter) + " right now.", true)
+                : listEmptyJson("All clear. Add a Me Do when the next thing comes up.", false);
   }
-  return listJson("To Do for Me",
-                  "In order of due date, priority, and whether it helps a goal that is behind",
-                  std::move(out), std::move(empty));
+  return meDoListJson("To Do for Me",
+                      "In order of due date, priority, and whether it helps a goal that is behind",
+                      std::move(out), std::move(empty));
 }
 
 Json doneListJson(const MeDosModel& model, const MeDoNames& names,
@@ -52,10 +52,11 @@ Json doneListJson(const MeDosModel& model, const MeDoNames& names,
   }
   Json empty = nullptr;
   if (out.empty()) {
-    empty = filter ? emptyJson("Nothing done for " + scorecardName(names, *filter) + " yet.", false)
-                   : emptyJson("Nothing done yet. Tick a Me Do and it lands here.", false);
+    empty =
+        filter ? listEmptyJson("Nothing done for " + scorecardName(names, *filter) + " yet.", false)
+               : listEmptyJson("Nothing done yet. Tick a Me Do and it lands here.", false);
   }
-  return listJson("Done", "Most recent first", std::move(out), std::move(empty));
+  return meDoListJson("Done", "Most recent first", std::move(out), std::move(empty));
 }
 
 Json chipsJson(const std::vector<const plan::MeDo*>& pool, const MeDoNames& names) {

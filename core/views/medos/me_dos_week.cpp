@@ -24,7 +24,7 @@ bool goalInScope(const plan::Goal* goal, const std::optional<std::string>& filte
          std::find(goal->alsoIn.begin(), goal->alsoIn.end(), *filter) != goal->alsoIn.end();
 }
 
-bool weekly(const plan::MeAction& action) {
+bool isWeeklyHabit(const plan::MeAction& action) {
   return action.repeat && *action.repeat == "weekly";
 }
 
@@ -35,7 +35,7 @@ WeekActions weekActions(const plan::Plan& plan, const MeDoNames& names,
   for (const auto& action : plan.actions) {
     if (!goalInScope(names.goal(action.goalId), filter)) continue;
     if (action.kind == "habit") {
-      (weekly(action) ? out.weekly : out.daily).push_back(&action);
+      (isWeeklyHabit(action) ? out.weekly : out.daily).push_back(&action);
     } else if (action.kind == "task" && action.dueDate && *action.dueDate >= monday &&
                *action.dueDate <= sunday) {
       out.tasks.push_back(&action);
@@ -62,7 +62,7 @@ Json actionLineJson(const plan::MeAction& action, const MeDoNames& names, bool d
           {"goal", goal ? Json{{"id", goal->id}, {"name", goal->name}} : Json(nullptr)}};
 }
 
-bool doneOn(const plan::MeAction& habit, const std::string& date) {
+bool habitDoneOn(const plan::MeAction& habit, const std::string& date) {
   return std::find(habit.doneDates.begin(), habit.doneDates.end(), date) != habit.doneDates.end();
 }
 
@@ -86,8 +86,8 @@ std::array<std::vector<const plan::MeDo*>, 7> meDosByDay(const plan::Plan& plan,
   return days;
 }
 
-Json dayJson(const std::string& date, const std::vector<const plan::MeDo*>& meDos,
-             const WeekActions& actions, const MeDoNames& names, const std::string& today) {
+Json weekDayJson(const std::string& date, const std::vector<const plan::MeDo*>& meDos,
+                 const WeekActions& actions, const MeDoNames& names, const std::string& today) {
   Json meDoLines = Json::array(), actionLines = Json::array();
   std::size_t total = 0, done = 0;
   for (const plan::MeDo* meDo : meDos) {
@@ -103,7 +103,7 @@ Json dayJson(const std::string& date, const std::vector<const plan::MeDo*>& meDo
     if (task->done) ++done;
   }
   for (const plan::MeAction* habit : actions.daily) {
-    const bool ticked = doneOn(*habit, date);
+    const bool ticked = habitDoneOn(*habit, date);
     actionLines.push_back(actionLineJson(*habit, names, ticked, date > today, date));
     ++total;
     if (ticked) ++done;
@@ -155,8 +155,8 @@ Json weekBoardJson(const MeDosModel& model, const plan::Plan& plan, const MeDoNa
   Json days = Json::array();
   const auto meDos = meDosByDay(plan, filter, monday);
   for (std::size_t i = 0; i < meDos.size(); ++i) {
-    days.push_back(dayJson(dates::addDays(monday, static_cast<long long>(i)), meDos[i], actions,
-                           names, today));
+    days.push_back(weekDayJson(dates::addDays(monday, static_cast<long long>(i)), meDos[i], actions,
+                               names, today));
   }
 
   Json weeklyLines = Json::array();
