@@ -118,7 +118,7 @@ describe('the bottom tabs and the More sheet', () => {
 describe('a page still to come', () => {
   it.each<[Route, string]>([
     [{ name: 'trends' }, 'Reports'],
-    [{ name: 'medos' }, 'Me Dos'],
+    [{ name: 'notes' }, 'Me Notes'],
     [{ name: 'settings' }, 'Settings'],
   ])('on %j is titled once, in the top bar', (route, title) => {
     act(() => {
