@@ -42,9 +42,8 @@ export function MeDoListPanel({ list, phone, onShowAll, onTick, ranked }: MeDoLi
               key={row.id}
               row={row}
               compact={phone}
-              onTick={() => {
-                onTick(row.id, row.done, ranked && !row.done ? index : undefined);
-              }}
+              index={ranked && !row.done ? index : undefined}
+              onTick={onTick}
             />
           ))}
         </ul>

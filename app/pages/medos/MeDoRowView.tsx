@@ -1,5 +1,6 @@
 // One Me Do of the to-do or done list: its box, and a button that opens it in the Me Do form
 // with its text, when it is due or was done, its priority, reason, scorecards, goal and why.
+import { memo } from 'react';
 import { Target } from 'lucide-react';
 import type { MeDoRow } from '../../core';
 import { CheckBox } from '../../components';
@@ -10,16 +11,56 @@ export interface MeDoRowViewProps {
   readonly row: MeDoRow;
   // The phone leaves out the scorecards and the why.
   readonly compact: boolean;
-  readonly onTick: () => void;
+  // The row's place in the to-do list, handed to a tick so the row lingers there; none on
+  // the done list.
+  readonly index?: number | undefined;
+  readonly onTick: (id: string, done: boolean, index?: number) => void;
 }
 
-export function MeDoRowView({ row, compact, onTick }: MeDoRowViewProps) {
+const scorecardsKey = (row: MeDoRow) => row.scorecards.map((s) => `${s.id} ${s.name}`).join('\n');
+
+// Every answer is new, so a row compares what it shows: a tick redraws one row, not the list.
+function sameRow(a: MeDoRow, b: MeDoRow): boolean {
+  return (
+    a.id === b.id &&
+    a.item === b.item &&
+    a.done === b.done &&
+    a.lingering === b.lingering &&
+    a.side.text === b.side.text &&
+    a.side.hiddenPrefix === b.side.hiddenPrefix &&
+    a.side.muted === b.side.muted &&
+    a.priority === b.priority &&
+    a.reason?.reason === b.reason?.reason &&
+    a.reason?.label === b.reason?.label &&
+    a.goal?.id === b.goal?.id &&
+    a.goal?.name === b.goal?.name &&
+    a.motivation === b.motivation &&
+    scorecardsKey(a) === scorecardsKey(b)
+  );
+}
+
+export const MeDoRowView = memo(
+  MeDoRowViewDrawn,
+  (a, b) =>
+    a.compact === b.compact &&
+    a.index === b.index &&
+    a.onTick === b.onTick &&
+    sameRow(a.row, b.row),
+);
+
+function MeDoRowViewDrawn({ row, compact, index, onTick }: MeDoRowViewProps) {
   const Reason = row.reason === null ? null : reasonIcons[row.reason.reason];
   const scorecards = compact ? [] : row.scorecards;
   const chipLine = row.reason !== null || scorecards.length > 0 || row.goal !== null;
   return (
     <li className={row.done ? 'medo-row is-done' : 'medo-row'}>
-      <CheckBox checked={row.done} label={row.item} onChange={onTick} />
+      <CheckBox
+        checked={row.done}
+        label={row.item}
+        onChange={() => {
+          onTick(row.id, row.done, index);
+        }}
+      />
       <button
         type="button"
         className="medo-row-open"
