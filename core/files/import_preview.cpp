@@ -30,7 +30,7 @@ plan::Json importPreview(const plan::Plan& fromFile, std::string_view fileName,
   std::string name = text::trim(fromFile.profile.name);
   if (name.empty()) name = "No name yet";
   plan::Json keepNotes = nullptr;
-  if (!onScreen.isSample && plan::hasPrivateNotes(onScreen) && !plan::hasPrivateNotes(fromFile)) {
+  if (plan::offersToKeepPrivateNotes(onScreen, fromFile)) {
     keepNotes = {
         {"label", "Keep the journal and private answers I have here"},
         {"hintKept",
