@@ -192,3 +192,11 @@ export type {
   WeekDay,
   WeekMeDoLine,
 } from './me-dos-page-types';
+export type {
+  CheckImportArgs,
+  ExportFile,
+  ImportCheck,
+  ImportFact,
+  ImportKeepNotes,
+  ImportPreview,
+} from './files-types';

@@ -43,6 +43,7 @@ import type { StartMethods } from './start-types';
 import type { ApprovalsMethods } from './approvals-types';
 import type { MeDoMethods } from './me-do-types';
 import type { MeDosPageMethods } from './me-dos-page-types';
+import type { FilesMethods } from './files-types';
 
 export type { DateString };
 
@@ -64,7 +65,8 @@ export interface CoreMethods
     GuidanceMethods,
     ApprovalsMethods,
     MeDoMethods,
-    MeDosPageMethods {
+    MeDosPageMethods,
+    FilesMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -395,6 +397,10 @@ const everyMethod = {
   'meDos.withGoal': true,
   'meDos.priority': true,
   'views.meDosPage': true,
+  'files.planFile': true,
+  'files.checkInsSheet': true,
+  'files.goalsSheet': true,
+  'files.checkImport': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

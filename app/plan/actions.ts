@@ -237,9 +237,13 @@ export const addPoints = (reason: string, amount: number) => run('addPoints', { 
 
 // The whole plan.
 
-// The example plan comes in unchanged; any other plan is stamped.
-export function replaceAll(plan: unknown): Result<null> {
-  const answer = dispatchWhole('replaceAll', { plan });
+// The example plan comes in unchanged; any other plan is stamped. keepPrivateNotes (the
+// import preview's tick) keeps the journal and private answers here where the core offers it.
+export function replaceAll(plan: unknown, keepPrivateNotes = false): Result<null> {
+  const answer = dispatchWhole(
+    'replaceAll',
+    keepPrivateNotes ? { plan, keepPrivateNotes } : { plan },
+  );
   return answer.ok ? ok(null) : answer;
 }
 

@@ -13,7 +13,8 @@ Status registerAllMethods(Registry& registry) {
         registerHubMethods,       registerBuilderMethods,       registerGoalPageMethods,
         registerMeActionMethods,  registerMeasureDialogMethods, registerScorecardPageMethods,
         registerPlansPageMethods, registerMapMethods,           registerGuidanceMethods,
-        registerApprovalsMethods, registerMeDoMethods,          registerMeDosPageMethods}) {
+        registerApprovalsMethods, registerMeDoMethods,          registerMeDosPageMethods,
+        registerFileMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

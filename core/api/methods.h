@@ -35,6 +35,7 @@ Status registerGuidanceMethods(Registry& registry);
 Status registerApprovalsMethods(Registry& registry);
 Status registerMeDoMethods(Registry& registry);
 Status registerMeDosPageMethods(Registry& registry);
+Status registerFileMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

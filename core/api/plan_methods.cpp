@@ -1,5 +1,6 @@
 #include "api/methods.h"
 #include "api/plan_args.h"
+#include "files/plan_file.h"
 #include "plan/actions.h"
 #include "plan/check.h"
 #include "plan/plan.h"
@@ -75,7 +76,7 @@ Result<Json> putPlan(const Json& args) {
 Result<Json> writePlan(const Json& args) {
   ASSIGN_OR_RETURN(bool indented, args::optionalFlagArg(args, "indent"));
   if (!indented) return Json(plan::sessionPlanText());
-  return Json(plan::toJson(sessionPlan()).dump(2, ' ', false, Json::error_handler_t::replace));
+  return Json(files::planFileText(sessionPlan()));
 }
 
 Result<Json> planFields(const Json& args) {

@@ -58,6 +58,10 @@ bool hasPrivateNotes(const Plan& plan) {
   return !plan.journal.empty() || !plan.reflection.empty();
 }
 
+bool offersToKeepPrivateNotes(const Plan& onScreen, const Plan& incoming) {
+  return !onScreen.isSample && hasPrivateNotes(onScreen) && !hasPrivateNotes(incoming);
+}
+
 Plan withoutPrivateNotes(Plan plan) {
   plan.journal.clear();
   plan.reflection.clear();

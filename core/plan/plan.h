@@ -19,6 +19,10 @@ bool isEmptyPlan(const Plan& plan);
 bool isRealPlan(const Plan& plan);
 bool hasPrivateNotes(const Plan& plan);
 Plan withoutPrivateNotes(Plan plan);
+// Whether a plan coming in may keep the journal and private answers of the plan on screen:
+// only the person's own (not the example plan's), only when there are some, and only when
+// the incoming plan has none of its own to put in their place.
+bool offersToKeepPrivateNotes(const Plan& onScreen, const Plan& incoming);
 double pointsTotal(const Plan& plan);
 
 }  // namespace tovrika::plan

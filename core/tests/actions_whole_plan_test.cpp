@@ -106,6 +106,54 @@ TEST_F(WholePlanActions, APlanTheCheckerRefusesChangesNothing) {
   EXPECT_EQ(plan, mine);
 }
 
+// A plan file saved without its journal and private answers: asked to, the ones here stay;
+// a file with notes of its own, or the example plan on screen, keeps nothing.
+TEST_F(WholePlanActions, KeepsPrivateNotesOnlyWhereOffered) {
+  Json entry = {{"id", "j1"}, {"date", "2025-03-04"}, {"text", "Mine"}, {"createdAt", kNow}};
+  Json theirEntry = entry;
+  theirEntry["text"] = "Theirs";
+  Json withJournal = otherPlan(false);
+  withJournal["journal"] = Json::array({theirEntry});
+  struct Row {
+    int line;
+    const char* what;
+    bool exampleOnScreen;
+    Json incoming;
+    Json keep;
+    const char* journalText;  // nullptr: no journal after the swap
+    bool answerKept;
+  };
+  const Row rows[] = {
+      {__LINE__, "asked and offered", false, otherPlan(false), true, "Mine", true},
+      {__LINE__, "not asked", false, otherPlan(false), false, nullptr, false},
+      {__LINE__, "left out", false, otherPlan(false), nullptr, nullptr, false},
+      {__LINE__, "the file has its own journal", false, withJournal, true, "Theirs", false},
+      {__LINE__, "the example plan is on screen", true, otherPlan(false), true, nullptr, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    SCOPED_TRACE(row.what);
+    plan = mine;
+    plan.journal = {fromJson<JournalEntry>(entry)};
+    plan.reflection["r-01"] = "Quiet mornings";
+    plan.isSample = row.exampleOnScreen;
+    Json args = {{"plan", row.incoming}};
+    if (!row.keep.is_null()) args["keepPrivateNotes"] = row.keep;
+    dispatch("replaceAll", args);
+    if (row.journalText == nullptr) {
+      EXPECT_TRUE(plan.journal.empty());
+    } else {
+      ASSERT_EQ(plan.journal.size(), 1u);
+      EXPECT_EQ(plan.journal[0].text, row.journalText);
+    }
+    EXPECT_EQ(plan.reflection.count("r-01"), row.answerKept ? 1u : 0u);
+  }
+  plan = mine;
+  EXPECT_EQ(refusal("replaceAll", {{"plan", otherPlan(false)}, {"keepPrivateNotes", "yes"}}),
+            "The argument \"keepPrivateNotes\" must be true or false.");
+  EXPECT_EQ(plan, mine);
+}
+
 TEST_F(WholePlanActions, StartFreshMakesANewPlanWithANewLineage) {
   later(kDay);
   dispatch("startFresh");

@@ -12,6 +12,16 @@ Result<ActionOutcome> replaceAll(PlanEdit& edit, const Json& args) {
   if (given == args.end()) return Error{"The argument \"plan\" is missing."};
   if (auto problem = checkPlan(*given)) return Error{*problem};
   Plan plan = planFromJson(upgradePlan(*given));
+  // A file saved without the journal and private answers need not wipe the ones here: asked
+  // to, they stay, but only where keeping them was offered.
+  auto keep = args.find("keepPrivateNotes");
+  if (keep != args.end() && !keep->is_boolean()) {
+    return Error{"The argument \"keepPrivateNotes\" must be true or false."};
+  }
+  if (keep != args.end() && keep->get<bool>() && offersToKeepPrivateNotes(edit.plan(), plan)) {
+    plan.journal = edit.plan().journal;
+    plan.reflection = edit.plan().reflection;
+  }
   ActionOutcome outcome;
   // The example plan keeps its change time of 0; any other plan is stamped.
   outcome.stamp = !plan.isSample;
