@@ -119,7 +119,7 @@ describe('a page still to come', () => {
   it.each<[Route, string]>([
     [{ name: 'trends' }, 'Reports'],
     [{ name: 'notes' }, 'Me Notes'],
-    [{ name: 'settings' }, 'Settings'],
+    [{ name: 'review' }, 'Weekly review'],
   ])('on %j is titled once, in the top bar', (route, title) => {
     act(() => {
       navigate(route);

@@ -1,5 +1,6 @@
 import { Settings } from 'lucide-react';
 import { definePage } from '../definePage';
+import { SettingsPage } from './SettingsPage';
 
 export const settings = definePage({
   name: 'settings',
@@ -11,4 +12,5 @@ export const settings = definePage({
     phone: { list: 'more', at: 8 },
     also: ['download'],
   },
+  component: SettingsPage,
 });
