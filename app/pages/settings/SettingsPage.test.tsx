@@ -76,7 +76,8 @@ describe('renaming a scorecard', () => {
     click(within(editor('Strong Me')).getByRole('button', { name: 'Back to Healthy Me' }));
     expect(setupOf('healthy')).toBeUndefined();
     const back = editor('Healthy Me');
-    expect((within(back).getByRole('textbox', { name: 'Name' }) as HTMLInputElement).value).toBe(
+    expect(within(back).getByRole('textbox', { name: 'Name' })).toHaveProperty(
+      'value',
       'Healthy Me',
     );
     expect(within(back).getByRole('radio', { name: 'Sea' })).toHaveProperty('checked', true);
@@ -132,7 +133,7 @@ describe('the areas of a scorecard', () => {
       'Neighbours',
     ]);
     const box = within(editor('Me and People'));
-    expect((box.getByRole('textbox', { name: 'New area' }) as HTMLInputElement).value).toBe('');
+    expect(box.getByRole('textbox', { name: 'New area' })).toHaveProperty('value', '');
     expect(box.getByRole('button', { name: 'Add' })).toHaveProperty('disabled', true);
     type(box.getByRole('textbox', { name: 'New area' }), '   ');
     expect(box.getByRole('button', { name: 'Add' })).toHaveProperty('disabled', true);
