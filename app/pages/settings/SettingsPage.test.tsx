@@ -161,7 +161,7 @@ describe('the words switch', () => {
     click(button);
     expect(getState().data.settings.businessTerms).toBe(true);
     expect(button.getAttribute('aria-pressed')).toBe('true');
-    expect(button.textContent).toContain('On');
+    expect(words.querySelector('.settings-switch')?.textContent).toContain('On');
     expect(within(words).getByText('Now showing both:')).toBeDefined();
     const chips = words.querySelectorAll('.settings-preview .chip');
     expect(Array.from(chips).map((chip) => chip.textContent)).toContain('Goal (Objective)');

@@ -19,16 +19,7 @@ export function WordsSection({ compact = false }: { readonly compact?: boolean }
       title="Words"
       intro="Tovrika is a balanced scorecard in everyday words. Every word below has one classic business term behind it."
     >
-      <button
-        type="button"
-        className="settings-switch"
-        aria-pressed={on}
-        aria-labelledby="settings-words-switch"
-        aria-describedby="settings-words-line"
-        onClick={() => {
-          flipBusinessTerms(on);
-        }}
-      >
+      <div className="settings-switch">
         <span className="settings-switch-words">
           <span id="settings-words-switch" className="settings-switch-label">
             Show business terms
@@ -37,13 +28,22 @@ export function WordsSection({ compact = false }: { readonly compact?: boolean }
             Adds the classic term beside each everyday word, across the whole app.
           </span>
         </span>
-        <span className="settings-switch-state" aria-hidden>
-          <span className="settings-switch-track">
+        <span className="settings-switch-state">
+          <button
+            type="button"
+            className="settings-switch-track"
+            aria-pressed={on}
+            aria-labelledby="settings-words-switch"
+            aria-describedby="settings-words-line"
+            onClick={() => {
+              flipBusinessTerms(on);
+            }}
+          >
             <span className="settings-switch-knob" />
-          </span>
+          </button>
           {on ? 'On' : 'Off'}
         </span>
-      </button>
+      </div>
       <p className="settings-preview">
         <span>{on ? 'Now showing both:' : 'Now showing everyday words:'}</span>
         <span className="chip">
