@@ -86,3 +86,15 @@ test('business words show across the app, and the theme changes at once', async 
   });
   await expect(page.getByText('(Customer)').first()).toBeVisible();
 });
+
+test('My data saves the goals as a spreadsheet download and says so', async ({ page }) => {
+  await openSettings(page);
+  const data = page.getByRole('region', { name: 'My data' });
+  const download = page.waitForEvent('download');
+  await data.getByRole('button', { name: 'Export goals (CSV)' }).click();
+  expect((await download).suggestedFilename()).toBe('tovrika-goals.csv');
+  await expect(data).toContainText(
+    'Saved tovrika-goals.csv. Look where your browser keeps downloads.',
+  );
+  await expect(data.getByRole('button', { name: 'Export everything (JSON)' })).toBeEnabled();
+});

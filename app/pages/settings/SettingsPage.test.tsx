@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { getState, selectScorecard, type ScorecardId } from '../../plan';
 import { emptyPlan, setToday, setWindowWidth } from '../home/testing';
@@ -192,6 +192,7 @@ describe('the sections', () => {
         'Words',
         'My scorecards',
         'Appearance',
+        'My data',
         'Where my plan is kept',
         'Apps and devices',
         'Points',
@@ -204,6 +205,7 @@ describe('the sections', () => {
         'Where my plan is kept',
         'My scorecards',
         'Appearance',
+        'My data',
         'Apps and devices',
         'Points',
         'Words',
@@ -238,5 +240,85 @@ describe('the sections', () => {
     expect(within(points).getByText('No points yet. Your first check-in earns one.')).toBeDefined();
     const about = screen.getByRole('region', { name: 'About' });
     expect(within(about).getByText(/^Version \d+\.\d+\.\d+$/)).toBeDefined();
+  });
+});
+
+describe('my data', () => {
+  afterEach(() => {
+    delete window.__TOVRIKA_BRIDGE__;
+  });
+
+  // A desktop program whose save command answers as the test says.
+  function hostSaving(answer: () => Promise<unknown>) {
+    const invoke = vi.fn(answer);
+    window.__TOVRIKA_BRIDGE__ = { invoke };
+    return invoke;
+  }
+
+  const data = () => screen.getByRole('region', { name: 'My data' });
+
+  it.each<[string, string, string]>([
+    ['Export everything (JSON)', 'tovrika-plan.json', '"schema"'],
+    ['Export check-ins (CSV)', 'tovrika-check-ins.csv', 'Date,Scorecard,Goal'],
+    ['Export goals (CSV)', 'tovrika-goals.csv', 'Scorecard,Also in,Area'],
+  ])('%s hands %s to the desktop program and says where it went', async (button, name, text) => {
+    const invoke = hostSaving(() => Promise.resolve('saved'));
+    show();
+    click(within(data()).getByRole('button', { name: button }));
+    await waitFor(() => {
+      expect(data().textContent).toContain(`Saved ${name}. It is in your Downloads folder.`);
+    });
+    const [command, args] = invoke.mock.calls[0] as unknown as [string, Record<string, string>];
+    expect(command).toBe('save_to_downloads');
+    expect(args.filename).toBe(name);
+    expect(args.contents).toContain(text);
+  });
+
+  it('keeps every export button off while a save is under way', async () => {
+    let finish: (value: unknown) => void = () => undefined;
+    hostSaving(
+      () =>
+        new Promise((resolve) => {
+          finish = resolve;
+        }),
+    );
+    show();
+    const buttons = () => within(data()).getAllByRole('button');
+    click(within(data()).getByRole('button', { name: 'Export goals (CSV)' }));
+    await waitFor(() => {
+      expect(buttons().map((b) => (b as HTMLButtonElement).disabled)).toEqual([true, true, true]);
+    });
+    act(() => {
+      finish('saved');
+    });
+    await waitFor(() => {
+      expect(buttons().map((b) => (b as HTMLButtonElement).disabled)).toEqual([
+        false,
+        false,
+        false,
+      ]);
+    });
+  });
+
+  it('offers the text to copy when the file cannot be saved, and selects it when copying fails', async () => {
+    hostSaving(() => Promise.reject(new Error('That name cannot be used')));
+    Object.defineProperty(navigator, 'clipboard', {
+      configurable: true,
+      value: { writeText: () => Promise.reject(new Error('No clipboard')) },
+    });
+    show();
+    click(within(data()).getByRole('button', { name: 'Export check-ins (CSV)' }));
+    const area = await within(data()).findByRole('textbox', {
+      name: 'The text of tovrika-check-ins.csv',
+    });
+    expect(data().textContent).toContain(
+      'This page cannot save a file here. Copy the text below and paste it into a file named tovrika-check-ins.csv.',
+    );
+    expect((area as HTMLTextAreaElement).value).toContain('Date,Scorecard,Goal');
+    click(within(data()).getByRole('button', { name: 'Copy the text' }));
+    await waitFor(() => {
+      expect(toastTexts()).toEqual(['Text selected. Copy it with your keyboard.']);
+    });
+    expect(document.activeElement).toBe(area);
   });
 });

@@ -4,6 +4,7 @@ import { useNarrow } from '../../components';
 import { AboutSection } from './AboutSection';
 import { AppearanceSection } from './AppearanceSection';
 import { AppsSection } from './AppsSection';
+import { DataSection } from './DataSection';
 import { KeptSection } from './KeptSection';
 import { PointsSection } from './PointsSection';
 import { ScorecardsSection } from './ScorecardsSection';
@@ -19,6 +20,7 @@ export function SettingsPage() {
         <KeptSection />
         <ScorecardsSection compact />
         <AppearanceSection />
+        <DataSection />
         <AppsSection />
         <PointsSection compact />
         <WordsSection compact />
@@ -35,6 +37,7 @@ export function SettingsPage() {
       <WordsSection />
       <ScorecardsSection />
       <AppearanceSection />
+      <DataSection />
       <KeptSection />
       <AppsSection />
       <PointsSection />
