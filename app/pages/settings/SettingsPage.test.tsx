@@ -1,7 +1,7 @@
 import { act, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { getState, selectScorecard, type ScorecardId } from '../../plan';
-import { emptyPlan, setToday, setWindowWidth } from '../home/testing';
+import { checkIn, getState, selectScorecard, type ScorecardId } from '../../plan';
+import { addGoal, emptyPlan, measuresOf, setToday, setWindowWidth, unwrap } from '../home/testing';
 import { planStore } from '../../plan/store';
 import { SettingsPage } from './SettingsPage';
 
@@ -320,5 +320,27 @@ describe('my data', () => {
       expect(toastTexts()).toEqual(['Text selected. Copy it with your keyboard.']);
     });
     expect(document.activeElement).toBe(area);
+  });
+});
+
+describe('points', () => {
+  it.each<[number, string]>([
+    [1280, 'Latest 10'],
+    [390, 'Latest 5'],
+  ])('at %ipx a plan with 12 check-ins lists the newest under %s', (width, label) => {
+    // Starting the plan earns 20 and each check-in 1; the start is the oldest entry.
+    const goal = addGoal('healthy', 'Walk more');
+    const measure = measuresOf(goal.id)[0] ?? '';
+    for (let day = 1; day <= 12; day++) {
+      unwrap(checkIn(measure, day, `2025-02-${String(10 + day)}`));
+    }
+    setWindowWidth(width);
+    show();
+    const points = screen.getByRole('region', { name: 'Points' });
+    expect(points.textContent).toContain('32 points so far');
+    const list = within(points).getByRole('list', { name: label });
+    const rows = within(list).getAllByRole('listitem');
+    expect(rows.length).toBe(Number(label.slice('Latest '.length)));
+    expect(rows.every((row) => row.textContent.endsWith('+1'))).toBe(true);
   });
 });
