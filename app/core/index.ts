@@ -200,3 +200,4 @@ export type {
   ImportKeepNotes,
   ImportPreview,
 } from './files-types';
+export type { AreasAnswer, ScorecardEditorWords, ScorecardEditors } from './settings-types';

@@ -44,6 +44,7 @@ import type { ApprovalsMethods } from './approvals-types';
 import type { MeDoMethods } from './me-do-types';
 import type { MeDosPageMethods } from './me-dos-page-types';
 import type { FilesMethods } from './files-types';
+import type { SettingsPageMethods } from './settings-types';
 
 export type { DateString };
 
@@ -66,7 +67,8 @@ export interface CoreMethods
     ApprovalsMethods,
     MeDoMethods,
     MeDosPageMethods,
-    FilesMethods {
+    FilesMethods,
+    SettingsPageMethods {
   'core.version': { args: NoArgs; result: string };
   // Every method name of the door and every plan action's name, sorted.
   'core.methods': {
@@ -401,6 +403,9 @@ const everyMethod = {
   'files.checkInsSheet': true,
   'files.goalsSheet': true,
   'files.checkImport': true,
+  'views.scorecardEditors': true,
+  'scorecards.withArea': true,
+  'scorecards.withoutArea': true,
 } satisfies Record<MethodName, true>;
 
 export const methodNames: readonly MethodName[] = Object.keys(everyMethod) as MethodName[];

@@ -14,7 +14,7 @@ Status registerAllMethods(Registry& registry) {
         registerMeActionMethods,  registerMeasureDialogMethods, registerScorecardPageMethods,
         registerPlansPageMethods, registerMapMethods,           registerGuidanceMethods,
         registerApprovalsMethods, registerMeDoMethods,          registerMeDosPageMethods,
-        registerFileMethods}) {
+        registerFileMethods,      registerSettingsPageMethods}) {
     if (auto status = add(registry); !status.ok()) return status;
   }
   return {};

@@ -36,6 +36,7 @@ Status registerApprovalsMethods(Registry& registry);
 Status registerMeDoMethods(Registry& registry);
 Status registerMeDosPageMethods(Registry& registry);
 Status registerFileMethods(Registry& registry);
+Status registerSettingsPageMethods(Registry& registry);
 
 // The whole table, built once. Fails when any name is registered twice.
 Status registerAllMethods(Registry& registry);

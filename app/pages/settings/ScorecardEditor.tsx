@@ -3,18 +3,12 @@
 import { Check, X } from 'lucide-react';
 import { useId, useState } from 'react';
 import { FormField } from '../../components';
+import { call } from '../../core';
+import type { AreasAnswer, ScorecardEditorWords, ScorecardEditors } from '../../core';
 import { setScorecard, toast, type EffectiveScorecard, type ScorecardSetup } from '../../plan';
-import {
-  areaLimit,
-  builtInFields,
-  builtInName,
-  builtInQuestion,
-  colours,
-  lastAreaMessage,
-  nameLimit,
-  questionLimit,
-  withArea,
-} from './scorecardSetup';
+
+// Empty fields are the core's word for "the built-in one": all four remove the setup.
+const builtInFields = { name: '', question: '', areas: [], hue: '' } as const;
 
 function store(scorecard: EffectiveScorecard, fields: Partial<ScorecardSetup>): void {
   const done = setScorecard(scorecard.id, fields);
@@ -58,27 +52,42 @@ function SetupText({
   );
 }
 
-function Areas({ scorecard }: { readonly scorecard: EffectiveScorecard }) {
+// Stores the areas the core answered, or says why it refused them.
+function storeAreas(
+  scorecard: EffectiveScorecard,
+  answer: { ok: true; value: AreasAnswer } | { ok: false; error: string },
+): boolean {
+  if (!answer.ok) {
+    toast(answer.error);
+    return false;
+  }
+  if ('refused' in answer.value) {
+    toast(answer.value.refused);
+    return false;
+  }
+  store(scorecard, { areas: answer.value.areas });
+  return true;
+}
+
+function Areas({
+  scorecard,
+  areaLimit,
+}: {
+  readonly scorecard: EffectiveScorecard;
+  readonly areaLimit: number;
+}) {
   const fieldId = useId();
   const labelId = useId();
   const [typed, setTyped] = useState('');
 
   function add(): void {
-    const next = withArea(scorecard.areas, typed, scorecard.name);
-    if (!next.ok) {
-      toast(next.message);
-      return;
+    if (storeAreas(scorecard, call('scorecards.withArea', { id: scorecard.id, typed }))) {
+      setTyped('');
     }
-    store(scorecard, { areas: next.areas });
-    setTyped('');
   }
 
   function remove(area: string): void {
-    if (scorecard.areas.length <= 1) {
-      toast(lastAreaMessage);
-      return;
-    }
-    store(scorecard, { areas: scorecard.areas.filter((a) => a !== area) });
+    storeAreas(scorecard, call('scorecards.withoutArea', { id: scorecard.id, area }));
   }
 
   return (
@@ -131,7 +140,13 @@ function Areas({ scorecard }: { readonly scorecard: EffectiveScorecard }) {
   );
 }
 
-function Colours({ scorecard }: { readonly scorecard: EffectiveScorecard }) {
+function Colours({
+  scorecard,
+  colours,
+}: {
+  readonly scorecard: EffectiveScorecard;
+  readonly colours: ScorecardEditors['colours'];
+}) {
   const name = useId();
   return (
     <fieldset className="field settings-colours">
@@ -166,11 +181,16 @@ function Colours({ scorecard }: { readonly scorecard: EffectiveScorecard }) {
   );
 }
 
-export function ScorecardEditor({ scorecard }: { readonly scorecard: EffectiveScorecard }) {
+export interface ScorecardEditorProps {
+  readonly scorecard: EffectiveScorecard;
+  readonly editors: ScorecardEditors;
+  readonly words: ScorecardEditorWords;
+}
+
+export function ScorecardEditor({ scorecard, editors, words }: ScorecardEditorProps) {
   const headingId = useId();
   // A new round of fields after going back to the built-in setup, so they show it.
   const [round, setRound] = useState(0);
-  const builtIn = builtInName[scorecard.id];
   return (
     <article className={`settings-editor settings-sc-${scorecard.id}`} aria-labelledby={headingId}>
       <h3 id={headingId} className="settings-editor-name">
@@ -182,19 +202,19 @@ export function ScorecardEditor({ scorecard }: { readonly scorecard: EffectiveSc
         scorecard={scorecard}
         field="name"
         label="Name"
-        limit={nameLimit}
-        hint={`Built in: ${builtIn}. Classic scorecards call this side the ${scorecard.businessName.toLowerCase()} perspective.`}
+        limit={editors.nameLimit}
+        hint={words.nameHint}
       />
       <SetupText
         key={`question-${String(round)}`}
         scorecard={scorecard}
         field="question"
         label="The question it answers"
-        limit={questionLimit}
-        hint={`Built in: ${builtInQuestion[scorecard.id]}`}
+        limit={editors.questionLimit}
+        hint={words.questionHint}
       />
-      <Areas scorecard={scorecard} />
-      <Colours scorecard={scorecard} />
+      <Areas scorecard={scorecard} areaLimit={editors.areaLimit} />
+      <Colours scorecard={scorecard} colours={editors.colours} />
       {scorecard.custom && (
         <button
           type="button"
@@ -204,7 +224,7 @@ export function ScorecardEditor({ scorecard }: { readonly scorecard: EffectiveSc
             setRound(round + 1);
           }}
         >
-          Back to {builtIn}
+          {words.backLabel}
         </button>
       )}
     </article>

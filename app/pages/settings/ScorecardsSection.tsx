@@ -2,6 +2,7 @@
 // in the compact form.
 import { useState } from 'react';
 import { selectEffectiveScorecards, usePlanStore } from '../../plan';
+import { pageAnswer } from '../pageAnswer';
 import { ScorecardEditor } from './ScorecardEditor';
 import { Section } from './Section';
 
@@ -12,6 +13,8 @@ const phoneIntro =
 
 export function ScorecardsSection({ compact = false }: { readonly compact?: boolean }) {
   const scorecards = usePlanStore(selectEffectiveScorecards);
+  const plan = usePlanStore((state) => state.data);
+  const editors = pageAnswer(plan, 'views.scorecardEditors', {});
   const [shown, setShown] = useState(false);
   return (
     <Section id="scorecards" title="My scorecards" intro={compact ? phoneIntro : deskIntro}>
@@ -29,9 +32,17 @@ export function ScorecardsSection({ compact = false }: { readonly compact?: bool
       )}
       {(!compact || shown) && (
         <div className="settings-editors">
-          {scorecards.map((scorecard) => (
-            <ScorecardEditor key={scorecard.id} scorecard={scorecard} />
-          ))}
+          {scorecards.map((scorecard) => {
+            const words = editors.scorecards.find((w) => w.id === scorecard.id);
+            return words === undefined ? null : (
+              <ScorecardEditor
+                key={scorecard.id}
+                scorecard={scorecard}
+                editors={editors}
+                words={words}
+              />
+            );
+          })}
         </div>
       )}
     </Section>
